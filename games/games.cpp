@@ -1,0 +1,1 @@
+namespace games_dummy {}

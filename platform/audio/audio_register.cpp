@@ -1,0 +1,7 @@
+#include "platform/builtins.h"
+
+namespace platform {
+
+void registerAudioComponents() {}
+
+} // namespace platform

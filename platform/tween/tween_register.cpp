@@ -1,0 +1,7 @@
+#include "platform/builtins.h"
+
+namespace platform {
+
+void registerTweenComponents() {}
+
+} // namespace platform

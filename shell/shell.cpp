@@ -1,0 +1,1 @@
+namespace shell_dummy {}
