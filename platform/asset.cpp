@@ -9,7 +9,9 @@ AssetLibrary& assets() {
     return library;
 }
 
-void AssetLibrary::addKind(std::string section, Maker maker) { kinds_[std::move(section)] = std::move(maker); }
+void AssetLibrary::addKind(std::string section, Maker maker) {
+    kinds_[std::move(section)] = std::move(maker);
+}
 
 Asset* AssetLibrary::add(std::unique_ptr<Asset> asset) {
     Asset* raw = asset.get();

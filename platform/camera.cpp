@@ -28,7 +28,9 @@ Camera* Camera::main() {
     return found;
 }
 
-Vec2 Camera::pixelSize() const { return Engine::current().screenSize(); }
+Vec2 Camera::pixelSize() const {
+    return Engine::current().screenSize();
+}
 
 float Camera::aspect() const {
     Vec2 s = pixelSize();
@@ -64,8 +66,12 @@ Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
     return t.position() + t.rotation() * local;
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const { return viewportToScreenPoint(worldToViewportPoint(world)); }
-Vec3 Camera::screenToWorldPoint(Vec3 screen) const { return viewportToWorldPoint(screenToViewportPoint(screen)); }
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    return viewportToScreenPoint(worldToViewportPoint(world));
+}
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    return viewportToWorldPoint(screenToViewportPoint(screen));
+}
 
 Vec3 Camera::screenToViewportPoint(Vec3 s) const {
     Vec2 px = pixelSize();
@@ -83,6 +89,8 @@ Ray Camera::viewportPointToRay(Vec3 vp) const {
     return {nearPoint, (farPoint - nearPoint).normalized()};
 }
 
-Ray Camera::screenPointToRay(Vec3 screen) const { return viewportPointToRay(screenToViewportPoint(screen)); }
+Ray Camera::screenPointToRay(Vec3 screen) const {
+    return viewportPointToRay(screenToViewportPoint(screen));
+}
 
 } // namespace platform

@@ -17,8 +17,8 @@ struct Ray {
 class Camera : public Component {
   public:
     bool orthographic = false;
-    float orthographicSize = 5;  // half the view's height in world units
-    float fieldOfView = 60;      // vertical, degrees
+    float orthographicSize = 5; // half the view's height in world units
+    float fieldOfView = 60;     // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};

@@ -4,15 +4,15 @@
 namespace platform {
 
 struct Clock {
-    long frame = 0;          // frames completed since the engine started
-    double time = 0;         // scaled seconds at the start of this frame
-    double realTime = 0;     // unscaled seconds since the engine started
-    float delta = 0;         // scaled duration of this frame
-    float realDelta = 0;     // unscaled duration of this frame
-    float scale = 1;         // time scale
+    long frame = 0;      // frames completed since the engine started
+    double time = 0;     // scaled seconds at the start of this frame
+    double realTime = 0; // unscaled seconds since the engine started
+    float delta = 0;     // scaled duration of this frame
+    float realDelta = 0; // unscaled duration of this frame
+    float scale = 1;     // time scale
     float fixedDelta = 0.02f;
     float smoothDelta = 1.0f / 60.0f;
-    double fixedTime = 0;    // scaled time of the last physics step
+    double fixedTime = 0; // scaled time of the last physics step
     bool inPhysicsStep = false;
 };
 

@@ -42,7 +42,9 @@ Engine& Engine::current() {
     if (!g_current) throw MissingObject("no engine is running");
     return *g_current;
 }
-Engine* Engine::tryCurrent() { return g_current; }
+Engine* Engine::tryCurrent() {
+    return g_current;
+}
 
 void Engine::reportFailure(const Component* c, std::string_view handler, std::string_view what) {
     std::string line = c ? c->typeName() : std::string("engine");
@@ -56,9 +58,13 @@ void Engine::reportFailure(const Component* c, std::string_view handler, std::st
 
 // ---- scenes ---------------------------------------------------------------
 
-void Engine::setSceneSource(std::unique_ptr<SceneSource> source) { source_ = std::move(source); }
+void Engine::setSceneSource(std::unique_ptr<SceneSource> source) {
+    source_ = std::move(source);
+}
 
-Scene& Engine::activeScene() { return *active_; }
+Scene& Engine::activeScene() {
+    return *active_;
+}
 
 void Engine::loadScene(std::string_view name) {
     int index = source_ ? source_->buildIndexOf(name) : -1;
@@ -86,12 +92,16 @@ bool Engine::loadSceneNow(std::string_view name) {
     return performLoad(index);
 }
 
-bool Engine::loadSceneNow(int buildIndex) { return performLoad(buildIndex); }
+bool Engine::loadSceneNow(int buildIndex) {
+    return performLoad(buildIndex);
+}
 
 Scene& Engine::newScene(std::string name, int buildIndex) {
     auto scene = std::make_unique<Scene>(std::move(name), buildIndex);
-    while (!active_->roots().empty()) destroyNow(*active_->roots().back());
-    for (auto& s : services_) s->onSceneUnloaded();
+    while (!active_->roots().empty())
+        destroyNow(*active_->roots().back());
+    for (auto& s : services_)
+        s->onSceneUnloaded();
     active_ = std::move(scene);
     return *active_;
 }
@@ -103,8 +113,10 @@ bool Engine::performLoad(int buildIndex) {
     }
     std::unique_ptr<Scene> scene = source_->build(buildIndex);
     if (!scene) return false; // the source has reported the faults
-    while (!active_->roots().empty()) destroyNow(*active_->roots().back());
-    for (auto& s : services_) s->onSceneUnloaded();
+    while (!active_->roots().empty())
+        destroyNow(*active_->roots().back());
+    for (auto& s : services_)
+        s->onSceneUnloaded();
     active_ = std::move(scene);
     trace_.write("scene", active_->name() + " " + std::to_string(active_->buildIndex()));
     goLive(*active_);
@@ -112,8 +124,10 @@ bool Engine::performLoad(int buildIndex) {
 }
 
 void Engine::goLive(Scene& scene) {
-    for (std::size_t i = 0; i < scene.roots().size(); ++i) markLive(*scene.roots()[i]);
-    for (std::size_t i = 0; i < scene.roots().size(); ++i) scene.roots()[i]->refreshActive(true);
+    for (std::size_t i = 0; i < scene.roots().size(); ++i)
+        markLive(*scene.roots()[i]);
+    for (std::size_t i = 0; i < scene.roots().size(); ++i)
+        scene.roots()[i]->refreshActive(true);
 }
 
 void Engine::keepAcrossLoads(SceneObject& o) {
@@ -129,8 +143,10 @@ void Engine::keepAcrossLoads(SceneObject& o) {
 
 void Engine::markLive(SceneObject& o) {
     o.live_ = true;
-    for (auto& c : o.components()) components_.push_back(c.get());
-    for (auto& ch : o.children()) markLive(*ch);
+    for (auto& c : o.components())
+        components_.push_back(c.get());
+    for (auto& ch : o.children())
+        markLive(*ch);
 }
 
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
@@ -223,8 +239,10 @@ void Engine::destroy(SceneObject& o, float delay) {
     if (o.destroyRequested_) return;
     std::function<void(SceneObject&)> mark = [&](SceneObject& x) {
         x.destroyRequested_ = true;
-        for (auto& c : x.components_) c->destroyRequested_ = true;
-        for (auto& ch : x.children_) mark(*ch);
+        for (auto& c : x.components_)
+            c->destroyRequested_ = true;
+        for (auto& ch : x.children_)
+            mark(*ch);
     };
     mark(o);
     destroyQueue_.push_back(o.handle());
@@ -242,8 +260,10 @@ void Engine::teardown(SceneObject& o) {
         o.activeInHierarchy_ = false;
         deactivate(o);
     }
-    for (auto& c : o.components_) teardown(*c);
-    for (std::size_t i = 0; i < o.children_.size(); ++i) teardown(*o.children_[i]);
+    for (auto& c : o.components_)
+        teardown(*c);
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+        teardown(*o.children_[i]);
     o.live_ = false;
     o.life_->alive = false;
 }
@@ -409,7 +429,7 @@ Routine::~Routine() = default;
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     auto child = state_;
-    Engine::current().startChildRoutine(*parent.promise().state, std::move(*this));
+    Engine::current().startChildRoutine(parent.promise().state, std::move(*this));
     return child && !child->done && !child->stopped;
 }
 
@@ -448,14 +468,16 @@ void Engine::startRoutineByName(Component& host, std::string_view name, const Va
     startRoutine(host, std::move(r), info->name);
 }
 
-void Engine::startChildRoutine(RoutineState& parent, Routine child) {
+void Engine::startChildRoutine(const std::shared_ptr<RoutineState>& parent, Routine child) {
     auto state = child.release();
     if (!state) return;
-    state->owner = parent.owner;
-    state->ownerLife = parent.ownerLife;
-    parent.wait = RoutineWait{RoutineWait::Kind::Child, 0, clock_.frame, state};
+    state->owner = parent->owner;
+    state->ownerLife = parent->ownerLife;
+    state->waitingParent = parent;
     routines_.push_back(state);
     resume(*state);
+    if (!state->done && !state->stopped)
+        parent->wait = RoutineWait{RoutineWait::Kind::Child, 0, clock_.frame, state};
 }
 
 void Engine::resume(RoutineState& r) {
@@ -474,6 +496,11 @@ void Engine::resume(RoutineState& r) {
         r.error = nullptr;
         r.done = true;
     }
+    // A routine waiting for this one goes on in the same step.
+    if (r.done)
+        if (auto parent = r.waitingParent.lock();
+            parent && parent->wait.kind == RoutineWait::Kind::Child && parent->wait.child.get() == &r)
+            resume(*parent);
 }
 
 void Engine::stopRoutines(Component& host, std::string_view name) {
@@ -499,15 +526,21 @@ void Engine::resumeRoutines() {
         const RoutineWait& w = r->wait;
         bool ready = false;
         switch (w.kind) {
-        case RoutineWait::Kind::None: ready = true; break;
-        case RoutineWait::Kind::Frame: ready = clock_.frame > w.beganFrame; break;
+        case RoutineWait::Kind::None:
+            ready = true;
+            break;
+        case RoutineWait::Kind::Frame:
+            ready = clock_.frame > w.beganFrame;
+            break;
         case RoutineWait::Kind::Scaled:
             ready = clock_.frame > w.beganFrame && clock_.time + kTimeEpsilon >= w.deadline;
             break;
         case RoutineWait::Kind::Real:
             ready = clock_.frame > w.beganFrame && clock_.realTime + kTimeEpsilon >= w.deadline;
             break;
-        case RoutineWait::Kind::Child: ready = !w.child || w.child->done || w.child->stopped; break;
+        case RoutineWait::Kind::Child:
+            ready = !w.child || w.child->done || w.child->stopped;
+            break;
         }
         if (ready) resume(*r);
     }
@@ -516,8 +549,8 @@ void Engine::resumeRoutines() {
 // ---- delayed calls and operations --------------------------------------------------
 
 void Engine::callLater(Component& host, std::string_view op, float delay, float period) {
-    calls_.push_back({&host, host.life_, std::string(op), clock_.time + std::max(0.0f, delay), period,
-                      clock_.frame});
+    calls_.push_back(
+        {&host, host.life_, std::string(op), clock_.time + std::max(0.0f, delay), period, clock_.frame});
 }
 
 void Engine::cancelCalls(Component& host, std::string_view op) {
@@ -581,24 +614,29 @@ void Engine::step() {
         clock_.inPhysicsStep = true;
         clock_.fixedTime += clock_.fixedDelta;
         runComponents(&Component::onPhysicsStep, "onPhysicsStep");
-        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->onPhysicsStep(clock_.fixedDelta);
+        for (std::size_t i = 0; i < services_.size(); ++i)
+            services_[i]->onPhysicsStep(clock_.fixedDelta);
         clock_.inPhysicsStep = false;
     }
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->onInput();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->onInput();
     runStarts();
     runComponents(&Component::onFrame, "onFrame");
     resumeRoutines();
     runDelayedCalls();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->onTweens();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->onTweens();
     runComponents(&Component::onLateFrame, "onLateFrame");
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->onFrameEnd();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->onFrameEnd();
     endOfFrame();
     inFrame_ = false;
 }
 
 void Engine::runFor(double seconds) {
     double end = clock_.time + seconds;
-    while (clock_.time + kTimeEpsilon < end) step();
+    while (clock_.time + kTimeEpsilon < end)
+        step();
 }
 
 void Engine::endOfFrame() {
@@ -641,20 +679,38 @@ void Engine::compact() {
 
 // ---- free forms -------------------------------------------------------------------------
 
-SceneObject* find(std::string_view name) { return Engine::current().find(name); }
-SceneObject* findWithTag(std::string_view tag) { return Engine::current().findWithTag(tag); }
-std::vector<SceneObject*> findAllWithTag(std::string_view tag) { return Engine::current().findAllWithTag(tag); }
+SceneObject* find(std::string_view name) {
+    return Engine::current().find(name);
+}
+SceneObject* findWithTag(std::string_view tag) {
+    return Engine::current().findWithTag(tag);
+}
+std::vector<SceneObject*> findAllWithTag(std::string_view tag) {
+    return Engine::current().findAllWithTag(tag);
+}
 SceneObject& copy(const SceneObject& original, SceneObject* parent) {
     return Engine::current().copy(original, parent);
 }
 SceneObject& copy(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
     return Engine::current().copy(original, position, rotation, parent);
 }
-void destroy(SceneObject& object, float delay) { Engine::current().destroy(object, delay); }
-void destroy(Component& component) { Engine::current().destroy(component); }
-void loadScene(std::string_view name) { Engine::current().loadScene(name); }
-void loadScene(int buildIndex) { Engine::current().loadScene(buildIndex); }
-Scene& activeScene() { return Engine::current().activeScene(); }
-SceneObject* loadTemplate(std::string_view path) { return Engine::current().loadTemplate(path); }
+void destroy(SceneObject& object, float delay) {
+    Engine::current().destroy(object, delay);
+}
+void destroy(Component& component) {
+    Engine::current().destroy(component);
+}
+void loadScene(std::string_view name) {
+    Engine::current().loadScene(name);
+}
+void loadScene(int buildIndex) {
+    Engine::current().loadScene(buildIndex);
+}
+Scene& activeScene() {
+    return Engine::current().activeScene();
+}
+SceneObject* loadTemplate(std::string_view path) {
+    return Engine::current().loadTemplate(path);
+}
 
 } // namespace platform

@@ -108,7 +108,8 @@ class Engine {
     // Copies an object (a scene object or a stored template) with its
     // components and children; creation and enabling run inside this call.
     SceneObject& copy(const SceneObject& original, SceneObject* parent = nullptr);
-    SceneObject& copy(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+    SceneObject& copy(const SceneObject& original, Vec3 position, Quat rotation,
+                      SceneObject* parent = nullptr);
     SceneObject* loadTemplate(std::string_view path);
     void destroy(SceneObject& object, float delay = 0);
     void destroy(Component& component);
@@ -147,7 +148,8 @@ class Engine {
     // The frame.
     void step();
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) step();
+        for (int i = 0; i < frames; ++i)
+            step();
     }
     // Steps until `seconds` of scaled time have passed.
     void runFor(double seconds);
@@ -173,7 +175,7 @@ class Engine {
     void startRoutine(Component& host, Routine routine, std::string name);
     void startRoutineByName(Component& host, std::string_view name, const Value& arg);
     void stopRoutines(Component& host, std::string_view name); // empty name: all
-    void startChildRoutine(RoutineState& parent, Routine child);
+    void startChildRoutine(const std::shared_ptr<RoutineState>& parent, Routine child);
     int routineCount(const Component* host = nullptr) const;
     void callLater(Component& host, std::string_view op, float delay, float period);
     void cancelCalls(Component& host, std::string_view op); // empty op: all
@@ -246,8 +248,12 @@ class Engine {
 SceneObject* find(std::string_view name);
 SceneObject* findWithTag(std::string_view tag);
 std::vector<SceneObject*> findAllWithTag(std::string_view tag);
-template <class T> T* findComponent() { return Engine::current().findComponent<T>(); }
-template <class T> std::vector<T*> findComponents() { return Engine::current().findComponents<T>(); }
+template <class T> T* findComponent() {
+    return Engine::current().findComponent<T>();
+}
+template <class T> std::vector<T*> findComponents() {
+    return Engine::current().findComponents<T>();
+}
 SceneObject& copy(const SceneObject& original, SceneObject* parent = nullptr);
 SceneObject& copy(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
 void destroy(SceneObject& object, float delay = 0);

@@ -60,7 +60,9 @@ template <class T, class = void> struct FieldCodec {
 };
 
 template <> struct FieldCodec<Vec2> {
-    static void load(Vec2& out, const Json& j, LoadContext&) { out = {j.at(0).get<float>(), j.at(1).get<float>()}; }
+    static void load(Vec2& out, const Json& j, LoadContext&) {
+        out = {j.at(0).get<float>(), j.at(1).get<float>()};
+    }
     static void copy(const Vec2& s, Vec2& d, CopyContext&) { d = s; }
 };
 template <> struct FieldCodec<Vec3> {
@@ -127,12 +129,14 @@ template <class T> struct FieldCodec<List<T>> {
         }
         out.clear();
         out.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::load(out.at(i), j[i], ctx);
+        for (std::size_t i = 0; i < j.size(); ++i)
+            FieldCodec<T>::load(out.at(i), j[i], ctx);
     }
     static void copy(const List<T>& s, List<T>& d, CopyContext& cc) {
         d.clear();
         d.resize(s.size());
-        for (std::size_t i = 0; i < s.size(); ++i) FieldCodec<T>::copy(s.at(i), d.at(i), cc);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            FieldCodec<T>::copy(s.at(i), d.at(i), cc);
     }
 };
 

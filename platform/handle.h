@@ -25,8 +25,7 @@ template <class T> class Handle {
     Handle(std::nullptr_t) {}
     Handle(T* p, std::shared_ptr<Life> life) : ptr_(p), life_(std::move(life)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& o) : ptr_(o.get()), life_(o.life()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) : ptr_(o.get()), life_(o.life()) {}
 
     explicit operator bool() const { return ptr_ && life_ && life_->alive; }
     T* get() const { return *this ? ptr_ : nullptr; }

@@ -69,16 +69,27 @@ void InputState::beginFrame() {
 }
 
 const Touch& InputState::touch(int i) const {
-    if (i < 0 || i >= touchCount()) throw MissingObject("touch " + std::to_string(i) + " (there are " +
-                                                        std::to_string(touchCount()) + ")");
+    if (i < 0 || i >= touchCount())
+        throw MissingObject("touch " + std::to_string(i) + " (there are " + std::to_string(touchCount()) +
+                            ")");
     return touches_[static_cast<std::size_t>(i)];
 }
 
-int Input::touchCount() { return Engine::current().input().touchCount(); }
-Touch Input::touch(int i) { return Engine::current().input().touch(i); }
-bool Input::mouseDown(int b) { return b == 0 && Engine::current().input().pointerDown(); }
-bool Input::mouseHeld(int b) { return b == 0 && Engine::current().input().pointerHeld(); }
-bool Input::mouseUp(int b) { return b == 0 && Engine::current().input().pointerUp(); }
+int Input::touchCount() {
+    return Engine::current().input().touchCount();
+}
+Touch Input::touch(int i) {
+    return Engine::current().input().touch(i);
+}
+bool Input::mouseDown(int b) {
+    return b == 0 && Engine::current().input().pointerDown();
+}
+bool Input::mouseHeld(int b) {
+    return b == 0 && Engine::current().input().pointerHeld();
+}
+bool Input::mouseUp(int b) {
+    return b == 0 && Engine::current().input().pointerUp();
+}
 Vec3 Input::mousePosition() {
     Vec2 p = Engine::current().input().pointerPosition();
     return {p.x, p.y, 0};

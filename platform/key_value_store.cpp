@@ -35,7 +35,8 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
             std::filesystem::rename(path, aside, ec);
             if (!ec) {
                 movedAside_ = aside;
-                logError("store " + path + " could not be read; moved aside to " + aside + ", starting empty");
+                logError("store " + path + " could not be read; moved aside to " + aside +
+                         ", starting empty");
                 if (open(path)) return;
             } else {
                 logError("store " + path + " could not be read nor moved aside; keeping progress in memory");
@@ -61,7 +62,8 @@ bool KeyValueStore::open(const std::string& path) {
         auto dir = std::filesystem::path(path).parent_path();
         if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     }
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
         return false;
@@ -102,8 +104,8 @@ std::optional<KeyValueStore::Row> KeyValueStore::read(std::string_view key) cons
 void KeyValueStore::write(std::string_view key, Kind kind, long long i, double f, std::string_view s) {
     if (!db_) return;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, kind, i, f, s) VALUES (?, ?, ?, ?, ?)", -1, &st,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, kind, i, f, s) VALUES (?, ?, ?, ?, ?)", -1,
+                           &st, nullptr) != SQLITE_OK) {
         logError("store write of " + std::string(key) + " failed: " + sqlite3_errmsg(db_));
         return;
     }
@@ -112,7 +114,8 @@ void KeyValueStore::write(std::string_view key, Kind kind, long long i, double f
     sqlite3_bind_int64(st, 3, i);
     sqlite3_bind_double(st, 4, f);
     sqlite3_bind_text(st, 5, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st) != SQLITE_DONE) logError("store write of " + std::string(key) + " failed: " + sqlite3_errmsg(db_));
+    if (sqlite3_step(st) != SQLITE_DONE)
+        logError("store write of " + std::string(key) + " failed: " + sqlite3_errmsg(db_));
     sqlite3_finalize(st);
 }
 
@@ -128,7 +131,9 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
     auto r = read(key);
     return r && r->kind == Kind::String ? r->s : std::string(fallback);
 }
-bool KeyValueStore::hasKey(std::string_view key) const { return read(key).has_value(); }
+bool KeyValueStore::hasKey(std::string_view key) const {
+    return read(key).has_value();
+}
 
 void KeyValueStore::setInt(std::string_view key, int value) {
     write(key, Kind::Int, value, 0, {});
@@ -151,14 +156,26 @@ void KeyValueStore::deleteKey(std::string_view key) {
     sqlite3_finalize(st);
 }
 
-int Store::getInt(std::string_view k, int d) { return Engine::current().store().getInt(k, d); }
-float Store::getFloat(std::string_view k, float d) { return Engine::current().store().getFloat(k, d); }
+int Store::getInt(std::string_view k, int d) {
+    return Engine::current().store().getInt(k, d);
+}
+float Store::getFloat(std::string_view k, float d) {
+    return Engine::current().store().getFloat(k, d);
+}
 std::string Store::getString(std::string_view k, std::string_view d) {
     return Engine::current().store().getString(k, d);
 }
-bool Store::hasKey(std::string_view k) { return Engine::current().store().hasKey(k); }
-void Store::setInt(std::string_view k, int v) { Engine::current().store().setInt(k, v); }
-void Store::setFloat(std::string_view k, float v) { Engine::current().store().setFloat(k, v); }
-void Store::setString(std::string_view k, std::string_view v) { Engine::current().store().setString(k, v); }
+bool Store::hasKey(std::string_view k) {
+    return Engine::current().store().hasKey(k);
+}
+void Store::setInt(std::string_view k, int v) {
+    Engine::current().store().setInt(k, v);
+}
+void Store::setFloat(std::string_view k, float v) {
+    Engine::current().store().setFloat(k, v);
+}
+void Store::setString(std::string_view k, std::string_view v) {
+    Engine::current().store().setString(k, v);
+}
 
 } // namespace platform

@@ -27,9 +27,13 @@ int RandomSource::range(int lo, int hi) {
     return static_cast<int>(lo + static_cast<long long>(next() % span));
 }
 
-float RandomSource::value() { return static_cast<float>(next()) / 4294967295.0f; }
+float RandomSource::value() {
+    return static_cast<float>(next()) / 4294967295.0f;
+}
 
-float RandomSource::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float RandomSource::range(float lo, float hi) {
+    return lo + (hi - lo) * value();
+}
 
 Vec3 RandomSource::insideUnitSphere() {
     for (;;) {
@@ -38,9 +42,17 @@ Vec3 RandomSource::insideUnitSphere() {
     }
 }
 
-int Random::range(int lo, int hi) { return Engine::current().random().range(lo, hi); }
-float Random::range(float lo, float hi) { return Engine::current().random().range(lo, hi); }
-float Random::value() { return Engine::current().random().value(); }
-Vec3 Random::insideUnitSphere() { return Engine::current().random().insideUnitSphere(); }
+int Random::range(int lo, int hi) {
+    return Engine::current().random().range(lo, hi);
+}
+float Random::range(float lo, float hi) {
+    return Engine::current().random().range(lo, hi);
+}
+float Random::value() {
+    return Engine::current().random().value();
+}
+Vec3 Random::insideUnitSphere() {
+    return Engine::current().random().insideUnitSphere();
+}
 
 } // namespace platform

@@ -30,7 +30,8 @@ const TypeInfo* Registry::find(std::type_index type) const {
 
 std::vector<const TypeInfo*> Registry::all() const {
     std::vector<const TypeInfo*> out;
-    for (auto& [n, t] : byName_) out.push_back(t.get());
+    for (auto& [n, t] : byName_)
+        out.push_back(t.get());
     return out;
 }
 
@@ -57,8 +58,10 @@ const RoutineInfo* TypeInfo::routine(std::string_view n) const {
 }
 
 void TypeInfo::forEachField(const std::function<void(const FieldInfo&)>& f) const {
-    for (auto* b : bases) b->forEachField(f);
-    for (auto& fi : fields) f(fi);
+    for (auto* b : bases)
+        b->forEachField(f);
+    for (auto& fi : fields)
+        f(fi);
 }
 
 namespace {
@@ -96,7 +99,9 @@ template <> Handle<SceneObject> valueAs<Handle<SceneObject>>(const Value& v) {
     if (std::holds_alternative<std::monostate>(v)) return {};
     badArgument("an object", v);
 }
-template <> SceneObject* valueAs<SceneObject*>(const Value& v) { return valueAs<Handle<SceneObject>>(v).get(); }
+template <> SceneObject* valueAs<SceneObject*>(const Value& v) {
+    return valueAs<Handle<SceneObject>>(v).get();
+}
 
 std::string describeValue(const Value& v) {
     struct V {
@@ -105,7 +110,9 @@ std::string describeValue(const Value& v) {
         std::string operator()(int i) const { return std::to_string(i); }
         std::string operator()(float f) const { return std::to_string(f); }
         std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
-        std::string operator()(const Handle<SceneObject>& h) const { return h ? h->path() : "a missing object"; }
+        std::string operator()(const Handle<SceneObject>& h) const {
+            return h ? h->path() : "a missing object";
+        }
     };
     return std::visit(V{}, v);
 }

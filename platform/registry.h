@@ -89,14 +89,14 @@ template <class T> class Describe {
     // A field set by the scene loader and copied into copies. Defined in fields.h.
     template <class F, class C> Describe& field(std::string name, F C::*member);
     template <class R> Describe& op(std::string name, R (T::*fn)()) {
-        info_.ops[name] = OpInfo{name, false, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+        info_.ops[name] =
+            OpInfo{name, false, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
         return *this;
     }
     template <class R, class A> Describe& op(std::string name, R (T::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        info_.ops[name] = OpInfo{name, true, [fn](Component& c, const Value& v) {
-                                     (static_cast<T&>(c).*fn)(valueAs<Arg>(v));
-                                 }};
+        info_.ops[name] = OpInfo{
+            name, true, [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(valueAs<Arg>(v)); }};
         return *this;
     }
     Describe& routine(std::string name, Routine (T::*fn)()) {

@@ -38,6 +38,7 @@ struct RoutineState {
     std::string name; // empty for routines started directly
     RoutineWait wait;
     std::exception_ptr error;
+    std::weak_ptr<RoutineState> waitingParent; // resumed at once when this one ends
     bool done = false;
     bool stopped = false;
     ~RoutineState();
@@ -87,10 +88,16 @@ struct RoutineAwait {
 };
 
 // Resumes at the first frame whose scaled time is at or past now + s (never this frame).
-inline RoutineAwait seconds(float s) { return {RoutineWait::Kind::Scaled, s}; }
+inline RoutineAwait seconds(float s) {
+    return {RoutineWait::Kind::Scaled, s};
+}
 // The same in real (unscaled) time.
-inline RoutineAwait realSeconds(float s) { return {RoutineWait::Kind::Real, s}; }
+inline RoutineAwait realSeconds(float s) {
+    return {RoutineWait::Kind::Real, s};
+}
 // Resumes in the next frame.
-inline RoutineAwait nextFrame() { return {RoutineWait::Kind::Frame, 0}; }
+inline RoutineAwait nextFrame() {
+    return {RoutineWait::Kind::Frame, 0};
+}
 
 } // namespace platform

@@ -18,7 +18,8 @@ SceneObject::~SceneObject() {
 
 Scene* SceneObject::scene() const {
     const SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o->scene_;
 }
 
@@ -39,11 +40,14 @@ void SceneObject::refreshActive(bool parentActive) {
             if (activeInHierarchy_) children_[i]->refreshActive(true);
     } else {
         e.deactivate(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(false);
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            children_[i]->refreshActive(false);
     }
 }
 
-void SceneObject::keepAcrossLoads() { Engine::current().keepAcrossLoads(*this); }
+void SceneObject::keepAcrossLoads() {
+    Engine::current().keepAcrossLoads(*this);
+}
 
 std::string SceneObject::path() const {
     return parent_ ? parent_->path() + "/" + name : name;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/component.h"
@@ -115,7 +115,8 @@ class SceneObject {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
-        for (auto& ch : children_) ch->template collect<T>(out, includeInactive);
+        for (auto& ch : children_)
+            ch->template collect<T>(out, includeInactive);
     }
     void refreshActive(bool parentActive);
 

@@ -39,7 +39,11 @@ void traceLine(std::string_view kind, std::string_view text) {
     }
 }
 
-void logLine(std::string_view text) { traceLine("log", text); }
-void logError(std::string_view text) { traceLine("error", text); }
+void logLine(std::string_view text) {
+    traceLine("log", text);
+}
+void logError(std::string_view text) {
+    traceLine("error", text);
+}
 
 } // namespace platform

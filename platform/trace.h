@@ -29,7 +29,9 @@ class Trace {
     // Lines of a kind whose text contains `text` (all of the kind when text is empty).
     std::vector<const TraceLine*> find(std::string_view kind, std::string_view text = {}) const;
     bool has(std::string_view kind, std::string_view text = {}) const { return !find(kind, text).empty(); }
-    std::size_t count(std::string_view kind, std::string_view text = {}) const { return find(kind, text).size(); }
+    std::size_t count(std::string_view kind, std::string_view text = {}) const {
+        return find(kind, text).size();
+    }
     void clear() { lines_.clear(); }
     void setClock(const long* frame, const double* time) {
         frame_ = frame;

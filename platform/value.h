@@ -12,7 +12,9 @@ class SceneObject;
 
 using Value = std::variant<std::monostate, bool, int, float, std::string, Handle<SceneObject>>;
 
-inline bool hasValue(const Value& v) { return !std::holds_alternative<std::monostate>(v); }
+inline bool hasValue(const Value& v) {
+    return !std::holds_alternative<std::monostate>(v);
+}
 std::string describeValue(const Value& v);
 
 } // namespace platform
