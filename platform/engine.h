@@ -96,6 +96,9 @@ class Engine {
     // Requests a load at the end of this frame; the first request of a frame wins.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
+    // A load in the background ends the same way: at the end of this frame.
+    void loadSceneInBackground(std::string_view name) { loadScene(name); }
+    void loadSceneInBackground(int buildIndex) { loadScene(buildIndex); }
     // Loads at once, outside a frame (start-up and tests). Returns false on faults.
     bool loadSceneNow(std::string_view name);
     bool loadSceneNow(int buildIndex);
@@ -260,6 +263,8 @@ void destroy(SceneObject& object, float delay = 0);
 void destroy(Component& component);
 void loadScene(std::string_view name);
 void loadScene(int buildIndex);
+inline void loadSceneInBackground(std::string_view name) { loadScene(name); }
+inline void loadSceneInBackground(int buildIndex) { loadScene(buildIndex); }
 Scene& activeScene();
 SceneObject* loadTemplate(std::string_view path);
 
