@@ -1,0 +1,64 @@
+// Plays clips. No sound is made: the source keeps the state a game reads back
+// (a play runs for the clip's length divided by the pitch, in real time, unless
+// it loops) and writes each play, one-shot, pause and stop to the trace as a
+// "sound" line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace platform {
+
+class AudioClip;
+
+class AudioSource : public Component {
+  public:
+    AudioClip* clip = nullptr;
+    bool loop = false;
+    float volume = 1;
+    float pitch = 1;
+    bool playOnStart = false; // plays the clip when the source is enabled
+
+    // Starts the clip from its beginning, also when it was playing.
+    void play();
+    // Plays a clip over whatever plays, without touching `clip`.
+    void playOneShot(AudioClip* oneShot, float volumeScale = 1);
+    void pause();
+    void unPause();
+    // Stops the clip and the one-shots.
+    void stop();
+    // The clip or a one-shot is still running (not paused, not stopped).
+    bool isPlaying() const;
+    // Seconds into the clip (at pitch 1).
+    float playPosition() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    // Moves the plays on to the current real time at the current pitch
+    // (the audio system does this each frame, so pitch changes count from then).
+    void advance();
+
+    static void describe(Describe<AudioSource>& d);
+
+  private:
+    struct Voice {
+        float length = 0;   // clip seconds
+        float position = 0; // clip seconds played
+        bool looping = false;
+        bool running() const { return looping || position < length; }
+    };
+    float sinceStamp() const;
+    void writeTrace(const std::string& what) const;
+    void track();
+
+    Voice main_;
+    bool mainOn_ = false;
+    std::vector<Voice> oneShots_;
+    bool paused_ = false;
+    double stamp_ = 0; // real time the positions were last moved on
+};
+
+} // namespace platform

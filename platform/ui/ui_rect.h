@@ -1,0 +1,54 @@
+// The rectangle of a UI object inside its parent's rectangle: anchors, an
+// anchored position, a size added to the anchored span, and a pivot. Screen
+// rectangles are in pixels with the origin at the bottom left.
+#pragma once
+
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace platform {
+
+class Canvas;
+class SceneObject;
+
+struct ScreenRect {
+    Vec2 min, max;
+    Vec2 size() const { return max - min; }
+    Vec2 centre() const { return (min + max) * 0.5f; }
+    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class UiRect : public Component {
+  public:
+    // Fractions of the parent's rectangle; equal anchors give a fixed size.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    // The pivot's offset from the anchors' reference point, in canvas units.
+    Vec2 position;
+    // Added to the span between the anchors, in canvas units.
+    Vec2 size{100, 100};
+    // The point the rectangle is placed and scaled by, as a fraction of it.
+    Vec2 pivot{0.5f, 0.5f};
+
+    // The rectangle on screen; empty when the object is under no canvas.
+    std::optional<ScreenRect> screenRect() const;
+    bool contains(Vec2 pixel) const;
+
+    static void describe(Describe<UiRect>& d);
+};
+
+// The canvas an object is laid out in (itself or its nearest ancestor with one).
+Canvas* canvasOf(const SceneObject& object);
+// The screen rectangle of any object under a canvas: an object without a
+// UiRect fills its parent's rectangle. Empty when it is under no canvas.
+std::optional<ScreenRect> uiScreenRect(const SceneObject& object);
+// The centre of that rectangle (for scripted taps on UI elements).
+std::optional<Vec2> uiScreenCentre(const SceneObject& object);
+// Screen pixels per canvas unit inside this object's rectangle (the canvas
+// scale times the local scales on the way down); (1, 1) under no canvas.
+Vec2 uiPixelsPerUnit(const SceneObject& object);
+
+} // namespace platform
