@@ -37,6 +37,14 @@ class Host : public Component {
         co_await seconds(0.1f);
         log.push_back("inner ends @" + std::to_string(Time::frame()));
     }
+    Routine Instant() {
+        log.push_back("instant");
+        co_return;
+    }
+    Routine OuterOfInstant() {
+        co_await Instant();
+        log.push_back("after instant @" + std::to_string(Time::frame()));
+    }
     Routine WithArgument(int n) {
         log.push_back("arg " + std::to_string(n));
         co_return;
@@ -119,6 +127,9 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
     ASSERT_EQ(host->log.size(), 4u);
     EXPECT_EQ(host->log[2], "inner ends @7");
     EXPECT_EQ(host->log[3], "outer ends @7");
+    host->log.clear();
+    host->startRoutine(host->OuterOfInstant()); // a child that ends at once: no wait at all
+    EXPECT_EQ(host->log, (std::vector<std::string>{"instant", "after instant @7"}));
 }
 
 TEST_F(RoutineTest, RoutinesAndOperationsByNameTakeAnArgument) {
