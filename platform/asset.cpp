@@ -31,15 +31,15 @@ std::vector<std::string> AssetLibrary::load(const nlohmann::json& catalogue, con
         faults.push_back(file + ": the catalogue is not an object");
         return faults;
     }
-    for (auto& [section, entries] : catalogue.items()) {
-        auto kind = kinds_.find(section);
-        if (kind == kinds_.end()) {
-            faults.push_back(file + ": unknown asset section \"" + section + "\"");
-            continue;
-        }
-        for (auto& [name, spec] : entries.items()) {
+    for (auto& [section, entries] : catalogue.items())
+        if (!kinds_.contains(section)) faults.push_back(file + ": unknown asset section \"" + section + "\"");
+    for (const std::string& section : kindOrder_) {
+        auto found = catalogue.find(section);
+        if (found == catalogue.end()) continue;
+        const Maker& maker = kinds_.at(section);
+        for (auto& [name, spec] : found->items()) {
             try {
-                auto asset = kind->second(name, spec);
+                auto asset = maker(name, spec);
                 if (!asset) {
                     faults.push_back(file + ": " + section + "/" + name + ": could not be made");
                     continue;

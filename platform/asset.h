@@ -21,7 +21,9 @@ class Asset {
 class AssetLibrary {
   public:
     using Maker = std::function<std::unique_ptr<Asset>(const std::string& name, const nlohmann::json&)>;
-    // A catalogue section ("materials", "clips", ...) and how to make its entries.
+    // A catalogue section ("materials", "clips", ...) and how to make its
+    // entries. Sections are read in the order their kinds were added, so a
+    // kind can name assets of the kinds added before it.
     void addKind(std::string section, Maker maker);
     // Reads a catalogue; returns the faults found, one line each.
     std::vector<std::string> load(const nlohmann::json& catalogue, const std::string& file);
@@ -42,6 +44,7 @@ class AssetLibrary {
 
   private:
     std::map<std::string, Maker> kinds_;
+    std::vector<std::string> kindOrder_;
     std::vector<std::unique_ptr<Asset>> owned_;
     std::multimap<std::string, Asset*, std::less<>> byName_;
 };

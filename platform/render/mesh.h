@@ -1,0 +1,56 @@
+// Mesh geometry: vertices, triangles, blend shapes and bounds. Meshes named
+// in the asset catalogue are shared; baked or edited meshes are owned by
+// whoever made them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/asset.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace platform {
+
+struct Bounds {
+    Vec3 center;
+    Vec3 size;
+    Vec3 min() const { return center - size * 0.5f; }
+    Vec3 max() const { return center + size * 0.5f; }
+    Vec3 extents() const { return size * 0.5f; }
+    bool contains(Vec3 p) const {
+        Vec3 a = min(), b = max();
+        return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y && p.z >= a.z && p.z <= b.z;
+    }
+};
+
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> deltas; // one per vertex
+};
+
+class Mesh : public Asset {
+  public:
+    std::vector<Vec3> vertices;
+    std::vector<unsigned> indices; // triangles, three per face
+    std::vector<BlendShape> blendShapes;
+
+    // Axis-aligned bounds of the vertices (a unit box around the origin when empty).
+    Bounds bounds() const;
+    int blendShapeIndex(const std::string& shapeName) const;
+
+    // The built-in primitives, each one unit across: "Cube", "Sphere",
+    // "Cylinder", "Capsule", "Plane" (10 by 10), "Quad".
+    static Mesh* primitive(const std::string& kind);
+};
+
+// Holds the mesh that a renderer draws and a mesh collider may use.
+class MeshFilter : public Component {
+  public:
+    Mesh* mesh = nullptr;
+    static void describe(Describe<MeshFilter>& d);
+};
+
+} // namespace platform

@@ -1,0 +1,23 @@
+// A picture that materials and sprites show. Nothing is decoded from image
+// files: a texture has a size and a flat colour that stands for its picture,
+// and pixels only once something paints into it.
+#pragma once
+
+#include <vector>
+
+#include "platform/asset.h"
+#include "platform/math.h"
+
+namespace platform {
+
+class Texture : public Asset {
+  public:
+    int width = 256;
+    int height = 256;
+    // How the window shows the picture while it has no pixels.
+    Color color = Color::white();
+    // Row by row from the bottom left; empty until painted.
+    std::vector<Color> pixels;
+};
+
+} // namespace platform
