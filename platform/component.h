@@ -36,6 +36,8 @@ class Component {
     void setEnabled(bool on);
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const;
+    // Destruction of this component or its object has been requested this frame.
+    bool destroyRequested() const { return destroyRequested_; }
 
     Handle<Component> handle() { return {this, life_}; }
     template <class T> Handle<T> handleAs() { return handle().as<T>(); }
@@ -96,6 +98,7 @@ class Component {
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyRequested_ = false;
+    std::size_t slot_ = 0; // place in the engine's list of live components
 };
 
 } // namespace platform
