@@ -126,8 +126,14 @@ bool Engine::performLoad(int buildIndex) {
 void Engine::goLive(Scene& scene) {
     for (std::size_t i = 0; i < scene.roots().size(); ++i)
         markLive(*scene.roots()[i]);
-    for (std::size_t i = 0; i < scene.roots().size(); ++i)
-        scene.roots()[i]->refreshActive(true);
+    // A root may leave the scene while it goes live (kept across loads), so
+    // walk the roots as they stood.
+    std::vector<Handle<SceneObject>> roots;
+    for (auto& r : scene.roots())
+        roots.push_back(r->handle());
+    for (auto& h : roots)
+        if (SceneObject* o = h.get())
+            o->refreshActive(true);
 }
 
 void Engine::keepAcrossLoads(SceneObject& o) {
@@ -141,10 +147,15 @@ void Engine::keepAcrossLoads(SceneObject& o) {
 
 // ---- objects --------------------------------------------------------------
 
+void Engine::track(Component& c) {
+    c.slot_ = components_.size();
+    components_.push_back(&c);
+}
+
 void Engine::markLive(SceneObject& o) {
     o.live_ = true;
     for (auto& c : o.components())
-        components_.push_back(c.get());
+        track(*c);
     for (auto& ch : o.children())
         markLive(*ch);
 }
@@ -277,8 +288,7 @@ void Engine::teardown(Component& c) {
     stopRoutines(c, {});
     cancelCalls(c, {});
     c.life_->alive = false;
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) *it = nullptr;
+    if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
 }
 
 void Engine::destroyNow(SceneObject& o) {
@@ -337,7 +347,7 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 // ---- lifecycle ----------------------------------------------------------------
 
 void Engine::componentAttached(Component& c) {
-    components_.push_back(&c);
+    track(c);
     if (c.object_->activeInHierarchy_) {
         c.created_ = true;
         guard(&c, "onCreate", [&] { c.onCreate(); });
@@ -673,6 +683,7 @@ void Engine::endOfFrame() {
 
 void Engine::compact() {
     std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return r->done || r->stopped; });
     std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
 }

@@ -205,6 +205,7 @@ class Engine {
     bool performLoad(int buildIndex);
     void compact();
     void markLive(SceneObject& o);
+    void track(Component& c);
     std::unique_ptr<SceneObject> cloneTree(const SceneObject& src, CopyContext& cc,
                                            std::vector<std::pair<const Component*, Component*>>& pairs);
 
