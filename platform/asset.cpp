@@ -10,6 +10,7 @@ AssetLibrary& assets() {
 }
 
 void AssetLibrary::addKind(std::string section, Maker maker) {
+    if (!kinds_.contains(section)) kindOrder_.push_back(section);
     kinds_[std::move(section)] = std::move(maker);
 }
 

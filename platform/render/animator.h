@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "platform/component.h"
-#include "platform/registry.h"
 
 namespace platform {
 
@@ -29,8 +28,6 @@ class Animator : public Component {
     int getInteger(std::string_view name) const;
     float getFloat(std::string_view name) const;
     bool isTriggerSet(std::string_view name) const;
-
-    static void describe(Describe<Animator>& d);
 
   private:
     void trace(std::string_view name, std::string_view value) const;

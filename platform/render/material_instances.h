@@ -26,9 +26,10 @@ class MaterialInstances {
 
 MaterialInstances& materialInstances();
 
-// Sweeps the copies after each scene unload.
+// Sweeps the copies after each scene unload and when the engine ends.
 class MaterialSweep : public Service {
   public:
+    ~MaterialSweep() override { materialInstances().sweep(); }
     void onSceneUnloaded() override { materialInstances().sweep(); }
 };
 

@@ -6,14 +6,18 @@
 
 namespace platform {
 
-Bounds Mesh::bounds() const {
-    if (vertices.empty()) return {{0, 0, 0}, {1, 1, 1}};
-    Vec3 lo = vertices[0], hi = vertices[0];
-    for (auto& v : vertices) {
+Bounds boundsOf(const std::vector<Vec3>& points) {
+    if (points.empty()) return {{0, 0, 0}, {0, 0, 0}};
+    Vec3 lo = points[0], hi = points[0];
+    for (auto& v : points) {
         lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
         hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
     return {(lo + hi) * 0.5f, hi - lo};
+}
+
+Bounds Mesh::bounds() const {
+    return vertices.empty() ? Bounds{{0, 0, 0}, {1, 1, 1}} : boundsOf(vertices);
 }
 
 int Mesh::blendShapeIndex(const std::string& n) const {
@@ -86,11 +90,16 @@ std::unique_ptr<Mesh> makePrimitive(const std::string& kind) {
 }
 } // namespace
 
+// Made once, and kept by the asset library under their own names.
 Mesh* Mesh::primitive(const std::string& kind) {
-    static std::map<std::string, std::unique_ptr<Mesh>> cache;
-    auto it = cache.find(kind);
-    if (it == cache.end()) it = cache.emplace(kind, makePrimitive(kind)).first;
-    return it->second.get();
+    static std::map<std::string, Mesh*> made;
+    auto it = made.find(kind);
+    if (it == made.end()) {
+        auto mesh = makePrimitive(kind);
+        Mesh* kept = mesh ? static_cast<Mesh*>(assets().add(std::move(mesh))) : nullptr;
+        it = made.emplace(kind, kept).first;
+    }
+    return it->second;
 }
 
 void MeshFilter::describe(Describe<MeshFilter>& d) {

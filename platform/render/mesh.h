@@ -26,6 +26,9 @@ struct Bounds {
     }
 };
 
+// The box around the points (an empty box at the origin when there are none).
+Bounds boundsOf(const std::vector<Vec3>& points);
+
 struct BlendShape {
     std::string name;
     std::vector<Vec3> deltas; // one per vertex
@@ -42,7 +45,8 @@ class Mesh : public Asset {
     int blendShapeIndex(const std::string& shapeName) const;
 
     // The built-in primitives, each one unit across: "Cube", "Sphere",
-    // "Cylinder", "Capsule", "Plane" (10 by 10), "Quad".
+    // "Cylinder", "Capsule", "Plane" (10 by 10), "Quad"; null for another
+    // name. They are meshes of the asset library under these names.
     static Mesh* primitive(const std::string& kind);
 };
 

@@ -1,7 +1,26 @@
+#include "platform/asset.h"
 #include "platform/builtins.h"
+#include "platform/registry.h"
+#include "platform/render/animator.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_assets.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace platform {
 
-void registerRenderComponents() {}
+void registerRenderComponents() {
+    registry().add<MeshFilter>("MeshFilter");
+    // Renderer first: the others take its fields.
+    registry().add<Renderer>("Renderer");
+    registry().add<MeshRenderer>("MeshRenderer");
+    registry().add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry().add<SpriteRenderer>("SpriteRenderer");
+    registry().add<LineRenderer>("LineRenderer");
+    registry().add<Animator>("Animator");
+    registerRenderAssets(assets());
+}
 
 } // namespace platform
