@@ -1,7 +1,27 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/asset.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/builtins.h"
+#include "platform/registry.h"
 
 namespace platform {
 
-void registerAudioComponents() {}
+void registerAudioComponents() {
+    registry().add<AudioSource>("AudioSource");
+    // "clips": {"name": {"length": 1.2}}
+    assets().addKind("clips", [](const std::string&, const nlohmann::json& spec) -> std::unique_ptr<Asset> {
+        if (!spec.is_object()) throw std::invalid_argument("a clip is {\"length\": seconds}");
+        for (auto& [key, value] : spec.items())
+            if (key != "length") throw std::invalid_argument("unknown key \"" + key + "\"");
+        if (!spec.contains("length") || !spec["length"].is_number())
+            throw std::invalid_argument("a clip needs its \"length\" in seconds");
+        auto clip = std::make_unique<AudioClip>();
+        clip->length = spec["length"].get<float>();
+        if (clip->length < 0) throw std::invalid_argument("a clip's length is not below 0");
+        return clip;
+    });
+}
 
 } // namespace platform

@@ -45,12 +45,12 @@ class AudioSource : public Component {
 
   private:
     struct Voice {
-        float length = 0;   // clip seconds
-        float position = 0; // clip seconds played
+        double length = 0;   // clip seconds
+        double position = 0; // clip seconds played
         bool looping = false;
-        bool running() const { return looping || position < length; }
+        bool running(double ahead = 0) const;
     };
-    float sinceStamp() const;
+    double sinceStamp() const;
     void writeTrace(const std::string& what) const;
     void track();
 

@@ -17,6 +17,7 @@ class ScrollBar : public UiControl {
     float size() const { return clamp01(size_); }
     void setSize(float s) { size_ = clamp01(s); }
 
+    bool followsDrag() const override { return true; }
     void uiPointerDrag(Vec2 pixel, Vec2 delta) override;
 
     static void describe(Describe<ScrollBar>& d);

@@ -1,6 +1,8 @@
-// A view over a larger content rectangle. The content's place follows the
-// scroll bars every frame (value 1: top or left end shown), and dragging the
-// view moves the content and the scroll bars with it.
+// A view over a larger content rectangle (the view's own rectangle shows it).
+// The content's place follows the scroll bars every frame: a vertical value
+// of 1 shows the content's top end and 0 its bottom end; a horizontal value of
+// 0 shows its left end and 1 its right end. Dragging the view moves the
+// content and the scroll bars with it.
 #pragma once
 
 #include "platform/handle.h"
@@ -19,6 +21,8 @@ class ScrollView : public UiControl {
     Handle<ScrollBar> verticalScrollBar;
 
     void onLateFrame() override;
+    bool followsDrag() const override { return true; }
+    bool selectable() const override { return false; }
     void uiPointerDrag(Vec2 pixel, Vec2 delta) override;
 
     static void describe(Describe<ScrollView>& d);

@@ -29,6 +29,7 @@ class Slider : public UiControl {
     void removeListeners(const Component& owner);
 
     void onCreate() override;
+    bool followsDrag() const override { return true; }
     void uiPointerDown(Vec2 pixel) override;
     void uiPointerDrag(Vec2 pixel, Vec2 delta) override;
 

@@ -13,7 +13,10 @@ class UiControl : public Component {
     bool interactable = true;
 
     // Pointer handling by the UI system, in screen pixels. A control that
-    // follows a drag (slider, scroll bar) overrides these.
+    // follows a drag (slider, scroll bar, scroll view) says so and overrides these.
+    virtual bool followsDrag() const { return false; }
+    // Whether a press makes it the selected element.
+    virtual bool selectable() const { return true; }
     virtual void uiPointerDown(Vec2 pixel) {}
     virtual void uiPointerDrag(Vec2 pixel, Vec2 delta) {}
     virtual void uiPointerUp(Vec2 pixel) {}

@@ -40,7 +40,8 @@ class UiRect : public Component {
     static void describe(Describe<UiRect>& d);
 };
 
-// The canvas an object is laid out in (itself or its nearest ancestor with one).
+// The canvas an object is laid out in: the outermost one among itself and its
+// ancestors (a canvas inside another is laid out like any other element).
 Canvas* canvasOf(const SceneObject& object);
 // The screen rectangle of any object under a canvas: an object without a
 // UiRect fills its parent's rectangle. Empty when it is under no canvas.

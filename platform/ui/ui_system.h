@@ -17,6 +17,7 @@ namespace platform {
 
 class SceneObject;
 class UiControl;
+class Button;
 class PointerBindings;
 
 class UiSystem : public Service {
@@ -28,8 +29,8 @@ class UiSystem : public Service {
     SceneObject* hitTest(Vec2 pixel) const;
     // Whether the primary pointer is over a hit element now.
     bool pointerOverUi() const;
-    // The control (button, slider, scroll bar, scroll view) of the last press;
-    // a press that hits no control clears it.
+    // The control (button, slider, scroll bar) of the last press; a press that
+    // hits none, or one that is not interactable, clears it.
     SceneObject* selectedObject() const { return selected_.get(); }
     // The element under the press being held; null when none.
     SceneObject* pressedObject() const { return pressed_.get(); }
@@ -41,8 +42,10 @@ class UiSystem : public Service {
     void pointerDown(Vec2 pixel);
     void pointerHeld(Vec2 pixel, Vec2 delta);
     void pointerUp(Vec2 pixel);
+    void clearPress();
 
     Handle<SceneObject> pressed_;
+    Handle<Button> pressedButton_;
     Handle<UiControl> pressedControl_; // the control that follows the drag
     Handle<PointerBindings> pressedBindings_;
     Handle<SceneObject> selected_;
