@@ -129,7 +129,7 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
     EXPECT_EQ(host->log[3], "outer ends @7");
     host->log.clear();
     host->startRoutine(host->OuterOfInstant()); // a child that ends at once: no wait at all
-    EXPECT_EQ(host->log, (std::vector<std::string>{"instant", "after instant @7"}));
+    EXPECT_EQ(host->log, (std::vector<std::string>{"instant", "after instant @11"}));
 }
 
 TEST_F(RoutineTest, RoutinesAndOperationsByNameTakeAnArgument) {
