@@ -23,8 +23,9 @@ namespace platform {
 class PhysicsWorld;
 class Mesh;
 namespace physics_detail {
+struct WorldImpl;
 struct ColliderRecord;
-}
+} // namespace physics_detail
 
 // A collider's shape in its object's own axes, before the object's scale.
 struct ColliderShape {
@@ -65,10 +66,13 @@ class Collider : public Component {
     // sizes of its own (called once, at creation).
     virtual void fitToMesh() {}
     void onCreate() override;
+    // Describes a sizing field: one given by a scene file or carried by a copy stops the fit.
+    template <class T, class F> static void describeFitted(Describe<T>& d, const char* name, F T::*member);
     bool fitPending_ = true;
 
   private:
     friend class PhysicsWorld;
+    friend struct physics_detail::WorldImpl;
     friend struct physics_detail::ColliderRecord;
     PhysicsWorld* world_ = nullptr;
     physics_detail::ColliderRecord* record_ = nullptr;

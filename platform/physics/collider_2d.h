@@ -22,7 +22,8 @@ class PhysicsWorld2D;
 class RigidBody2D;
 namespace physics_detail {
 struct Collider2DRecord;
-}
+struct World2DImpl;
+} // namespace physics_detail
 
 class Collider2D : public Component {
   public:
@@ -44,6 +45,7 @@ class Collider2D : public Component {
 
   private:
     friend class PhysicsWorld2D;
+    friend struct physics_detail::World2DImpl;
     PhysicsWorld2D* world_ = nullptr;
     physics_detail::Collider2DRecord* record_ = nullptr;
 };

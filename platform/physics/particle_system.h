@@ -27,6 +27,9 @@
 namespace platform {
 
 class PhysicsWorld;
+namespace physics_detail {
+struct WorldImpl;
+}
 
 struct Particle {
     Vec3 position;
@@ -84,6 +87,7 @@ class ParticleSystem : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend struct physics_detail::WorldImpl;
     void spawn();
     PhysicsWorld* world_ = nullptr;
     std::vector<Particle> particles_;

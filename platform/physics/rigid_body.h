@@ -25,8 +25,9 @@ namespace platform {
 
 class PhysicsWorld;
 namespace physics_detail {
+struct WorldImpl;
 struct BodyRecord;
-}
+} // namespace physics_detail
 
 class RigidBody : public Component {
   public:
@@ -70,6 +71,7 @@ class RigidBody : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend struct physics_detail::WorldImpl;
     friend struct physics_detail::BodyRecord;
     PhysicsWorld* world_ = nullptr;
     physics_detail::BodyRecord* record_ = nullptr;

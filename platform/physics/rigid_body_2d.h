@@ -19,7 +19,8 @@ namespace platform {
 class PhysicsWorld2D;
 namespace physics_detail {
 struct Body2DRecord;
-}
+struct World2DImpl;
+} // namespace physics_detail
 
 class RigidBody2D : public Component {
   public:
@@ -47,6 +48,7 @@ class RigidBody2D : public Component {
 
   private:
     friend class PhysicsWorld2D;
+    friend struct physics_detail::World2DImpl;
     PhysicsWorld2D* world_ = nullptr;
     physics_detail::Body2DRecord* record_ = nullptr;
     Vec2 pendingVelocity_;

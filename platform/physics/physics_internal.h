@@ -1,0 +1,184 @@
+// The 3D world's own records over Bullet. Only the physics sources include this.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/particle_system.h"
+#include "platform/physics/physics_common.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene_object.h"
+
+namespace platform::physics_detail {
+
+inline btVector3 toBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 fromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat fromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// What each Bullet object points back to (its user pointer).
+struct Proxy {
+    ColliderRecord* collider = nullptr; // the one collider of the object; null for a compound body
+    BodyRecord* body = nullptr;         // the body the object moves with
+    bool trigger = false;
+    bool empty = false; // a body object without solid colliders: never pairs
+};
+
+// A shape built for Bullet, with whatever it needs kept alive.
+struct BuiltShape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles;
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    Handle<Collider> handle;
+    unsigned serial = 0;
+    BodyRecord* body = nullptr; // attached body, resolved at sync
+    ColliderShape applied;
+    Vec3 appliedScale{1, 1, 1};
+    bool appliedTrigger = false;
+    bool built = false;
+    BuiltShape shape;                          // null when the collider has no usable shape
+    std::unique_ptr<btCollisionObject> object; // own object: static collider or trigger
+    Proxy proxy;
+    btTransform local = btTransform::getIdentity(); // pose in its body's frame (or identity)
+    std::uint64_t stamp = 0;
+    bool inWorld = false; // own object added to the Bullet world
+    std::size_t componentsSeen = ~std::size_t(0);
+    bool listens = false; // its object has components other than the physics ones
+
+    // The collider's world pose, centre offset included (from the transforms).
+    btTransform worldPose() const;
+};
+
+struct BodyRecord {
+    RigidBody* body = nullptr;
+    Handle<RigidBody> handle;
+    unsigned serial = 0;
+    int depth = 0;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> solids;
+    std::vector<ColliderRecord*> triggers;
+    Proxy proxy;
+    bool dirty = true;
+    bool inWorld = false;
+    // Fields as last applied.
+    float mass = 0, drag = -1, angularDrag = -1;
+    bool useGravity = false, kinematic = false;
+    Constraints constraints = Constraints::None;
+    Vec3 gravityApplied;
+    unsigned ownVersion = ~0u;
+    std::uint64_t stamp = 0; // kinematic: the whole chain; dynamic: the parents only
+    Vec3 preStepVelocity;
+    bool poseOwed = false; // a parent moved; the body's pose goes back to its transform after the step
+    std::size_t componentsSeen = ~std::size_t(0);
+    bool listens = false;
+
+    bool isDynamic() const { return !kinematic; }
+    ColliderRecord* solidAt(int index) const {
+        if (solids.size() == 1) return solids[0];
+        return index >= 0 && static_cast<std::size_t>(index) < solids.size()
+                   ? solids[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+};
+
+// Decides which Bullet objects may meet at all; see PhysicsWorld's event rules.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+bool mayPair(const Proxy* a, const Proxy* b);
+
+enum class PairKind : std::uint8_t { Contact, Trigger };
+
+struct TouchingPair {
+    std::uint64_t key = 0; // lower serial in the high half
+    ColliderRecord* a = nullptr;
+    ColliderRecord* b = nullptr;
+    PairKind kind = PairKind::Contact;
+    int pointCount = 0;
+    ContactPoint points[4]; // normals point from b towards a
+};
+
+struct KnownPair {
+    std::uint64_t key = 0;
+    Handle<Collider> a, b;
+    PairKind kind = PairKind::Contact;
+};
+
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter;
+    btEmptyShape emptyShape;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders; // in the order they joined
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<BodyRecord*> byDepth; // parents before children, for writing poses back
+    std::vector<ParticleSystem*> particles;
+    std::vector<KnownPair> pairs; // touching after the last step, sorted by key
+    bool structureDirty = true;
+    Vec3 gravity{0, -9.81f, 0};
+    float stepTime = 0.02f;
+    unsigned nextSerial = 1;
+    std::uint64_t nextSeed = 1;
+
+    // Pointer on colliders.
+    Handle<Collider> pressed;
+    bool pointerTaken = false;
+
+    void sync();
+    void resolveAttachments();
+    void rebuildBody(BodyRecord& b);
+    void rebuildStatic(ColliderRecord& c);
+    void removeFromWorld(BodyRecord& b);
+    void removeFromWorld(ColliderRecord& c);
+    void applyBodyFields(BodyRecord& b, bool force);
+    void placeTriggers(BodyRecord& b);
+    void writeBack();
+    void step(float dt);
+    std::vector<TouchingPair> touchingPairs();
+    void dispatchPairs(std::vector<TouchingPair> now);
+    void moveParticles(float dt);
+    void dispatchParticleHits();
+    // The nearest solid (non-trigger) collider on the segment, on the layers of the mask.
+    ColliderRecord* nearestSolid(Vec3 from, Vec3 to, int layerMask);
+    std::vector<std::pair<Handle<Component>, Handle<SceneObject>>> particleHits; // system, object hit
+
+    ColliderRecord* find(const Collider& c) const;
+    BodyRecord* bodyAbove(const SceneObject& from) const; // nearest body in the world, on `from` or above
+};
+
+BuiltShape buildShape(const ColliderShape& s, Vec3 scale, bool onBody);
+// The body's centre-of-mass frame in world space as Bullet holds it.
+inline btTransform bodyPose(const BodyRecord& b) {
+    return b.rb->getWorldTransform();
+}
+// Whether an object holds components other than the physics ones (so events to it matter).
+bool hasListeners(const SceneObject& o);
+
+} // namespace platform::physics_detail

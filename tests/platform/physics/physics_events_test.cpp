@@ -1,0 +1,192 @@
+// Contact and trigger events: which pairs report, to which objects, and
+// what the dispatch skips.
+#include <gtest/gtest.h>
+
+#include "physics_recorder.h"
+#include "platform/physics/sphere_collider.h"
+
+namespace {
+
+using namespace platform;
+using namespace physics_testing;
+
+struct Events : ::testing::Test {
+    Engine engine;
+    Events() { engine.newScene("Test"); }
+    SceneObject& recorded(SceneObject& o) {
+        o.add<EventRecorder>();
+        return o;
+    }
+};
+
+TEST_F(Events, FallingBoxEntersStaysAndLeavesTheFloor) {
+    recorded(box(engine, "Floor", {0, -0.5f, 0}, {10, 1, 10}, Body::None));
+    SceneObject& b = recorded(box(engine, "Box", {0, 1, 0}));
+    engine.runFor(1.0);
+    EXPECT_EQ(countHits(engine, "Box contactEnter Floor"), 1);
+    EXPECT_EQ(countHits(engine, "Floor contactEnter Box"), 1);
+    EXPECT_GT(countHits(engine, "Box contactStay Floor"), 10);
+    EXPECT_EQ(countHits(engine, "contactExit"), 0);
+
+    b.get<RigidBody>()->setVelocity({0, 20, 0});
+    engine.runFor(0.5);
+    EXPECT_EQ(countHits(engine, "Box contactExit Floor"), 1);
+    EXPECT_EQ(countHits(engine, "Floor contactExit Box"), 1);
+}
+
+TEST_F(Events, KinematicTriggerMovedByTransformWritesEntersAndLeavesABody) {
+    SceneObject& blade = recorded(box(engine, "Blade", {-5, 0, 0}, {1, 1, 1}, Body::Kinematic, true));
+    recorded(box(engine, "Piece", {0, 0, 0}, {1, 1, 1}, Body::Kinematic));
+    for (int i = 0; i <= 40; ++i) {
+        blade.transform().setPosition({-5 + 0.25f * i, 0, 0});
+        engine.step();
+    }
+    EXPECT_EQ(countHits(engine, "Blade triggerEnter Piece"), 1);
+    EXPECT_EQ(countHits(engine, "Piece triggerEnter Blade"), 1);
+    EXPECT_EQ(countHits(engine, "Blade triggerExit Piece"), 1);
+    EXPECT_EQ(countHits(engine, "Piece triggerExit Blade"), 1);
+    EXPECT_GT(countHits(engine, "Blade triggerStay Piece"), 0);
+    EXPECT_EQ(countHits(engine, "contact"), 0);
+}
+
+// Which pairs report: a trigger needs a body (kinematic included) on one side;
+// a contact needs a dynamic body; two colliders without bodies never report.
+struct PairCase {
+    const char* name;
+    Body a;
+    bool aTrigger;
+    Body b;
+    bool bTrigger;
+    const char* expected; // what A hears, or "" for nothing
+};
+
+TEST_F(Events, PairsReportByTheirKinds) {
+    const PairCase cases[] = {
+        {"static trigger, static solid", Body::None, true, Body::None, false, ""},
+        {"static trigger, static trigger", Body::None, true, Body::None, true, ""},
+        {"static solid, static solid", Body::None, false, Body::None, false, ""},
+        {"kinematic trigger, static solid", Body::Kinematic, true, Body::None, false, "triggerEnter"},
+        {"static trigger, kinematic solid", Body::None, true, Body::Kinematic, false, "triggerEnter"},
+        {"kinematic trigger, kinematic trigger", Body::Kinematic, true, Body::Kinematic, true,
+         "triggerEnter"},
+        {"dynamic trigger, static solid", Body::Dynamic, true, Body::None, false, "triggerEnter"},
+        {"kinematic solid, static solid", Body::Kinematic, false, Body::None, false, ""},
+        {"kinematic solid, kinematic solid", Body::Kinematic, false, Body::Kinematic, false, ""},
+        {"dynamic solid, kinematic solid", Body::Dynamic, false, Body::Kinematic, false, "contactEnter"},
+        {"dynamic solid, static solid", Body::Dynamic, false, Body::None, false, "contactEnter"},
+    };
+    float x = 0;
+    for (const PairCase& c : cases) {
+        std::string a = std::string("A ") + c.name, b = std::string("B ") + c.name;
+        SceneObject& oa = recorded(box(engine, a, {x, 0, 0}, {1, 1, 1}, c.a, c.aTrigger));
+        box(engine, b, {x + 0.5f, 0, 0}, {1, 1, 1}, c.b, c.bTrigger);
+        if (auto* rb = oa.get<RigidBody>()) rb->useGravity = false;
+        x += 10;
+    }
+    engine.run(3);
+    for (const PairCase& c : cases) {
+        std::string a = std::string("A ") + c.name;
+        auto heard = hits(engine, a + " ");
+        if (*c.expected)
+            EXPECT_FALSE(heard.empty()) << c.name;
+        else
+            EXPECT_TRUE(heard.empty()) << c.name << ": " << (heard.empty() ? "" : heard[0]);
+        if (*c.expected && !heard.empty()) {
+            EXPECT_NE(heard[0].find(c.expected), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST_F(Events, ChildColliderReportsToItsObjectAndToItsBodysObject) {
+    box(engine, "Floor", {0, -0.5f, 0}, {10, 1, 10}, Body::None);
+    SceneObject& root = recorded(engine.createObject("Root"));
+    root.transform().setPosition({0, 1, 0});
+    root.add<RigidBody>();
+    SceneObject& leg = recorded(engine.createObject("Leg", &root));
+    leg.transform().setLocalPosition({0, -0.25f, 0});
+    leg.add<BoxCollider>().size = {1, 0.5f, 1};
+    engine.runFor(1.0);
+    EXPECT_EQ(countHits(engine, "Leg contactEnter Floor"), 1);
+    EXPECT_EQ(countHits(engine, "Root contactEnter Floor"), 1);
+    // The body rests on its child's box: its origin a quarter above the bottom of the leg.
+    EXPECT_NEAR(root.transform().position().y, 0.5f, 0.05f);
+    EXPECT_EQ(leg.get<BoxCollider>()->attachedBody(), root.get<RigidBody>());
+}
+
+// Switches its own object off on the first trigger event it hears.
+struct SwitchOff : Component {
+    void onTriggerEnter(Collider&) override {
+        traceLine("hit", object().name + " switching off");
+        object().setActive(false);
+    }
+};
+
+TEST_F(Events, ObjectsSwitchedOffOrDestroyedHearNothingMore) {
+    SceneObject& trigger = box(engine, "Zone", {0, 0, 0}, {4, 4, 4}, Body::None, true);
+    trigger.add<SwitchOff>();
+    recorded(trigger);
+    SceneObject& a = recorded(box(engine, "A", {0, 0, 0}, {1, 1, 1}, Body::Kinematic));
+    SceneObject& b = recorded(box(engine, "B", {1, 0, 0}, {1, 1, 1}, Body::Kinematic));
+    engine.destroy(b);
+    engine.run(3);
+    // The zone switched itself off at its first event: its recorder (after it) heard nothing.
+    EXPECT_EQ(countHits(engine, "Zone switching off"), 1);
+    EXPECT_EQ(countHits(engine, "Zone trigger"), 0);
+    EXPECT_EQ(countHits(engine, "A triggerEnter Zone"), 1);
+    EXPECT_EQ(countHits(engine, "B "), 0);
+    EXPECT_EQ(countHits(engine, "Exit"), 0); // switching off raises no exit
+    (void)a;
+}
+
+TEST_F(Events, DisablingAColliderRaisesNoExitAndEnablingEntersAgain) {
+    SceneObject& zone = recorded(box(engine, "Zone", {}, {4, 4, 4}, Body::None, true));
+    recorded(box(engine, "K", {}, {1, 1, 1}, Body::Kinematic));
+    engine.run(3);
+    zone.get<BoxCollider>()->setEnabled(false);
+    engine.run(3);
+    EXPECT_EQ(countHits(engine, "Exit"), 0);
+    zone.get<BoxCollider>()->setEnabled(true);
+    engine.run(3);
+    EXPECT_EQ(countHits(engine, "K triggerEnter Zone"), 2);
+}
+
+TEST_F(Events, TriggerFlagAndKinematicFlagSwitchesKeepThePairWithoutNewEnters) {
+    box(engine, "Floor", {0, -0.5f, 0}, {10, 1, 10}, Body::None);
+    SceneObject& p = recorded(box(engine, "P", {0, 0.5f, 0}, {1, 1, 1}, Body::Kinematic));
+    SceneObject& zone = recorded(box(engine, "Zone", {0, 0.5f, 0}, {3, 3, 3}, Body::None, true));
+    engine.run(3);
+    p.get<RigidBody>()->isKinematic = false;
+    engine.run(30);
+    EXPECT_EQ(countHits(engine, "P triggerEnter Zone"), 1);
+    EXPECT_EQ(countHits(engine, "P contactEnter Floor"), 1);
+    EXPECT_EQ(countHits(engine, "Exit"), 0);
+    (void)zone;
+}
+
+TEST_F(Events, ContactCarriesTheOtherSideAndPoints) {
+    struct Reader : Component {
+        Contact seen;
+        bool got = false;
+        void onContactEnter(const Contact& c) override {
+            if (!got) seen = c;
+            got = true;
+        }
+    };
+    box(engine, "Floor", {0, -0.5f, 0}, {10, 1, 10}, Body::None);
+    SceneObject& ball = engine.createObject("Ball");
+    ball.transform().setPosition({0, 2, 0});
+    ball.add<SphereCollider>().radius = 0.5f;
+    ball.add<RigidBody>();
+    auto& r = ball.add<Reader>();
+    engine.runFor(1.5);
+    ASSERT_TRUE(r.got);
+    EXPECT_EQ(r.seen.object().name, "Floor");
+    EXPECT_FALSE(r.seen.rigidBody);
+    ASSERT_GE(r.seen.pointCount, 1);
+    EXPECT_NEAR(r.seen.point(0).point.y, 0, 0.05f);
+    EXPECT_NEAR(r.seen.point(0).normal.y, 1, 1e-3f); // from the floor towards the ball
+    EXPECT_LT(r.seen.relativeVelocity.y, -3);        // falling onto the floor
+    EXPECT_THROW(r.seen.point(r.seen.pointCount), MissingObject);
+}
+
+} // namespace
