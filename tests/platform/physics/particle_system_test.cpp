@@ -1,0 +1,105 @@
+// Particle emission and particle collisions against the 3D world.
+#include <gtest/gtest.h>
+
+#include "physics_recorder.h"
+#include "platform/physics/particle_system.h"
+#include "platform/physics/physics.h"
+
+namespace {
+
+using namespace platform;
+using namespace physics_testing;
+
+struct Particles : ::testing::Test {
+    Engine engine;
+    Particles() { engine.newScene("Test"); }
+    // A system on an object switched off, so that its fields can be set before it plays.
+    ParticleSystem& system(const std::string& name = "Stream") {
+        SceneObject& o = engine.createObject(name);
+        o.setActive(false);
+        return o.add<ParticleSystem>();
+    }
+};
+
+TEST_F(Particles, EmitsAtItsRateAndBurstAndStops) {
+    ParticleSystem& ps = system();
+    ps.playOnEnable = false;
+    ps.rate = 50;
+    ps.burst = 7;
+    ps.startLifetime = 10;
+    ps.object().setActive(true);
+    EXPECT_FALSE(ps.isPlaying());
+    ps.play();
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 7);
+    engine.runFor(1.0);
+    EXPECT_NEAR(ps.particleCount(), 57, 1);
+    ps.stop();
+    EXPECT_FALSE(ps.isPlaying());
+    int n = ps.particleCount();
+    engine.runFor(0.5);
+    EXPECT_EQ(ps.particleCount(), n); // live particles go on
+    ps.clear();
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST_F(Particles, ParticlesMoveAlongForwardWithinTheSpreadAndDie) {
+    ParticleSystem& ps = system();
+    ps.spread = 10;
+    ps.startSpeed = 4;
+    ps.startLifetime = 0.5f;
+    ps.rate = 0;
+    ps.burst = 20;
+    ps.transform().setRotation(Quat::euler(-90, 0, 0)); // forward turned to up
+    ps.object().setActive(true);
+    engine.runFor(0.25);
+    ASSERT_EQ(ps.particleCount(), 20);
+    for (const Particle& p : ps.particles()) {
+        EXPECT_GT(p.position.y, 0.9f);
+        float angle = std::acos(std::clamp(p.velocity.normalized().y, -1.0f, 1.0f)) * kRadToDeg;
+        EXPECT_LE(angle, 10.01f);
+    }
+    engine.runFor(0.5);
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST_F(Particles, NonLoopingSystemStopsItselfWhenDone) {
+    ParticleSystem& ps = system();
+    ps.looping = false;
+    ps.duration = 0.2f;
+    ps.startLifetime = 0.3f;
+    ps.object().setActive(true);
+    engine.runFor(0.3);
+    EXPECT_TRUE(ps.isPlaying());
+    engine.runFor(0.5);
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST_F(Particles, CollidingParticlesReportToTheSystemAndTheObjectHit) {
+    SceneObject& stick = box(engine, "Stick", {0, 0, 3}, {4, 4, 1}, Body::Kinematic);
+    stick.add<EventRecorder>();
+    box(engine, "Zone", {0, 0, 1.5f}, {4, 4, 0.5f}, Body::None, true); // triggers let particles pass
+    ParticleSystem& ps = system("Flame");
+    ps.object().add<EventRecorder>();
+    ps.collision = true;
+    ps.startSpeed = 10;
+    ps.spread = 5;
+    ps.rate = 20;
+    ps.object().setActive(true);
+    engine.runFor(1.0);
+    int onSystem = countHits(engine, "Flame particleHit Stick");
+    EXPECT_GT(onSystem, 5);
+    EXPECT_EQ(countHits(engine, "Stick particleHit Flame"), onSystem);
+    EXPECT_EQ(countHits(engine, "Zone"), 0);
+    for (const Particle& p : ps.particles())
+        EXPECT_LT(p.position.z, 2.5f + 1e-3f); // none passed the stick
+
+    // Masked out: no more hits.
+    ps.collisionMask = ~Physics::layerMask({0});
+    engine.trace().clear();
+    engine.runFor(0.5);
+    EXPECT_EQ(countHits(engine, "particleHit"), 0);
+}
+
+} // namespace

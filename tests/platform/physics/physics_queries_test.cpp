@@ -1,0 +1,174 @@
+// Ray casts, overlaps, the single-collider ray test and pointer events on
+// colliders through the main camera.
+#include <gtest/gtest.h>
+
+#include "physics_recorder.h"
+#include "platform/camera.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/mesh.h"
+
+namespace {
+
+using namespace platform;
+using namespace physics_testing;
+
+struct Queries : ::testing::Test {
+    Engine engine;
+    Camera* cam = nullptr;
+    Queries() {
+        engine.newScene("Test");
+        SceneObject& c = engine.createObject("Main Camera");
+        c.tag = "MainCamera";
+        c.transform().setPosition({0, 0, -10});
+        cam = &c.add<Camera>();
+    }
+    Vec2 screenOf(Vec3 world) {
+        Vec3 s = cam->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(Queries, RayFromTheCameraThroughAScreenPointHitsTheObjectDrawnThere) {
+    box(engine, "Left", {-3, 1, 0}, {1, 1, 1}, Body::None);
+    box(engine, "Right", {3, -2, 5}, {1, 1, 1}, Body::Kinematic);
+    for (auto [name, at] : {std::pair{"Left", Vec3{-3, 1, 0}}, std::pair{"Right", Vec3{3, -2, 5}}}) {
+        Vec2 s = screenOf(at);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(cam->screenPointToRay({s.x, s.y, 0}), hit, 100)) << name;
+        EXPECT_EQ(hit.object().name, name);
+        EXPECT_EQ(hit.transform().object().name, name);
+    }
+    Vec2 empty = screenOf({0, 4, 0});
+    EXPECT_FALSE(Physics::raycast(cam->screenPointToRay({empty.x, empty.y, 0})));
+}
+
+TEST_F(Queries, RaycastHonoursDistanceLayersAndHitsTriggers) {
+    SceneObject& near = box(engine, "Near", {0, 0, 0}, {1, 1, 1}, Body::None, true);
+    SceneObject& far = box(engine, "Far", {0, 0, 10}, {1, 1, 1}, Body::None);
+    far.layer = 8;
+    Ray ray{{0, 0, -10}, {0, 0, 1}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(ray, hit));
+    EXPECT_EQ(hit.object().name, "Near"); // a trigger is hit
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, -0.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    EXPECT_FALSE(Physics::raycast(ray, hit, 9));
+    ASSERT_TRUE(Physics::raycast(ray, hit, kInfinity, Physics::layerMask({8})));
+    EXPECT_EQ(hit.object().name, "Far");
+    EXPECT_FALSE(Physics::raycast(ray, hit, kInfinity, ~Physics::layerMask({0, 8})));
+
+    auto all = Physics::raycastAll(ray);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].object().name, "Near");
+    EXPECT_EQ(all[1].object().name, "Far");
+
+    // A switched-off collider is out of the world.
+    near.get<BoxCollider>()->setEnabled(false);
+    ASSERT_TRUE(Physics::raycast(ray, hit));
+    EXPECT_EQ(hit.object().name, "Far");
+}
+
+TEST_F(Queries, HitHandlesGoEmptyWhenTheColliderIsDestroyed) {
+    SceneObject& o = box(engine, "Target", {}, {1, 1, 1}, Body::Dynamic);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Ray{{0, 0, -5}, {0, 0, 1}}, hit));
+    EXPECT_TRUE(hit.rigidBody);
+    engine.destroy(o);
+    engine.step();
+    EXPECT_FALSE(hit.collider);
+    EXPECT_THROW(hit.object(), MissingObject);
+}
+
+TEST_F(Queries, OverlapSphereFindsCollidersTouchingIt) {
+    box(engine, "A", {1, 0, 0}, {1, 1, 1}, Body::None);
+    box(engine, "B", {2.4f, 0, 0}, {1, 1, 1}, Body::Dynamic);
+    box(engine, "C", {5, 0, 0}, {1, 1, 1}, Body::Kinematic, true);
+    auto found = Physics::overlapSphere({0, 0, 0}, 2);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->object().name, "A");
+    EXPECT_EQ(found[1]->object().name, "B");
+    EXPECT_EQ(Physics::overlapSphere({5, 0, 0}, 0.1f).size(), 1u); // inside a trigger
+    EXPECT_TRUE(Physics::overlapSphere({0, 10, 0}, 1).empty());
+}
+
+TEST_F(Queries, SingleColliderRayTestIgnoresEverythingElse) {
+    SceneObject& front = box(engine, "Front", {0, 0, 0}, {1, 1, 1}, Body::None);
+    SceneObject& back = box(engine, "Back", {0, 0, 5}, {1, 1, 1}, Body::None);
+    Ray ray{{0, 0, -10}, {0, 0, 1}};
+    RaycastHit hit;
+    ASSERT_TRUE(back.get<BoxCollider>()->raycast(ray, hit, 1e8f));
+    EXPECT_EQ(hit.object().name, "Back");
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+    EXPECT_FALSE(back.get<BoxCollider>()->raycast(ray, hit, 10));
+    EXPECT_FALSE(front.get<BoxCollider>()->raycast(Ray{{0, 5, -10}, {0, 0, 1}}, hit));
+}
+
+TEST_F(Queries, BoxColliderFitsItsMeshAndFollowsScale) {
+    Mesh mesh;
+    mesh.vertices = {{-1, 0, -0.5f}, {1, 2, 0.5f}};
+    SceneObject& o = engine.createObject("Fitted");
+    o.add<MeshFilter>().mesh = &mesh;
+    auto& c = o.add<BoxCollider>();
+    EXPECT_EQ(c.size, (Vec3{2, 2, 1}));
+    EXPECT_EQ(c.center, (Vec3{0, 1, 0}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Ray{{0, 5, 0}, {0, -1, 0}}, hit));
+    EXPECT_NEAR(hit.point.y, 2, 1e-3f);
+    o.transform().setLocalScale({1, 2, 1});
+    ASSERT_TRUE(Physics::raycast(Ray{{0, 5, 0}, {0, -1, 0}}, hit));
+    EXPECT_NEAR(hit.point.y, 4, 1e-3f);
+}
+
+TEST_F(Queries, StaticMeshColliderUsesTheTriangles) {
+    Mesh* plane = Mesh::primitive("Plane");
+    ASSERT_NE(plane, nullptr);
+    SceneObject& ground = engine.createObject("Ground");
+    ground.add<MeshFilter>().mesh = plane;
+    ground.add<MeshCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Ray{{2, 3, 2}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.object().name, "Ground");
+    EXPECT_NEAR(hit.point.y, 0, 1e-3f);
+}
+
+TEST_F(Queries, PointerPressDragAndReleaseGoToTheColliderPressed) {
+    SceneObject& pin = box(engine, "Pin", {0, 0, 0}, {1, 1, 1}, Body::None);
+    pin.add<EventRecorder>();
+    SceneObject& other = box(engine, "Other", {3, 0, 0}, {1, 1, 1}, Body::None);
+    other.add<EventRecorder>();
+    engine.input().press(screenOf({0, 0, 0}));
+    engine.step();
+    engine.input().moveTo(screenOf({3, 0, 0})); // over another collider: the drag stays with the pin
+    engine.step();
+    engine.step();
+    engine.input().release();
+    engine.step();
+    EXPECT_EQ(hits(engine), (std::vector<std::string>{"Pin press", "Pin drag", "Pin drag", "Pin release"}));
+
+    // A press on nothing sends nothing.
+    engine.trace().clear();
+    engine.input().press(screenOf({0, 4, 0}));
+    engine.step();
+    engine.input().release();
+    engine.step();
+    EXPECT_TRUE(hits(engine).empty());
+}
+
+TEST_F(Queries, PointerEventsSkipDisabledComponentsAndDestroyedObjects) {
+    SceneObject& pin = box(engine, "Pin", {0, 0, 0}, {1, 1, 1}, Body::None);
+    pin.add<EventRecorder>().setEnabled(false);
+    engine.input().press(screenOf({0, 0, 0}));
+    engine.step();
+    EXPECT_TRUE(hits(engine).empty());
+    pin.get<EventRecorder>()->setEnabled(true);
+    engine.step();
+    EXPECT_EQ(hits(engine), (std::vector<std::string>{"Pin drag"}));
+    engine.destroy(pin);
+    engine.input().release();
+    engine.step();
+    EXPECT_EQ(hits(engine), (std::vector<std::string>{"Pin drag"}));
+}
+
+} // namespace
