@@ -133,8 +133,9 @@ void WorldImpl::rebuildStatic(ColliderRecord& c) {
     if (c.appliedTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
     c.object->setUserPointer(&c.proxy);
-    // Static objects rest: pairs with sleeping bodies are not tested again until one wakes.
-    c.object->setActivationState(ISLAND_SLEEPING);
+    // Static solids rest: their pairs with sleeping bodies are not tested again until one
+    // wakes. Static triggers stay awake, so that moving one over a sleeping body still enters.
+    c.object->setActivationState(c.appliedTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world.addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     c.inWorld = true;
 }
@@ -142,9 +143,13 @@ void WorldImpl::rebuildStatic(ColliderRecord& c) {
 void WorldImpl::rebuildBody(BodyRecord& b) {
     RigidBody& r = *b.body;
     Vec3 v = r.pendingVelocity_, w = r.pendingAngularVelocity_;
+    // Forces added since the last step are kept for the next one.
+    btVector3 force(0, 0, 0), torque(0, 0, 0);
     if (b.rb && b.inWorld && !b.kinematic) {
         v = fromBt(b.rb->getLinearVelocity());
         w = fromBt(b.rb->getAngularVelocity());
+        force = b.rb->getTotalForce();
+        torque = b.rb->getTotalTorque();
     }
     if (r.isKinematic) v = w = Vec3{};
     r.pendingVelocity_ = r.pendingAngularVelocity_ = Vec3{};
@@ -199,6 +204,8 @@ void WorldImpl::rebuildBody(BodyRecord& b) {
     if (!b.kinematic) {
         b.rb->setLinearVelocity(toBt(v));
         b.rb->setAngularVelocity(toBt(w));
+        b.rb->applyCentralForce(force);
+        b.rb->applyTorque(torque);
         b.rb->activate(true);
     }
     b.ownVersion = bt.version();

@@ -150,6 +150,19 @@ TEST_F(Events, DisablingAColliderRaisesNoExitAndEnablingEntersAgain) {
     EXPECT_EQ(countHits(engine, "K triggerEnter Zone"), 2);
 }
 
+TEST_F(Events, StaticTriggerMovedOverASleepingBodyEntersIt) {
+    box(engine, "Floor", {0, -0.5f, 0}, {10, 1, 10}, Body::None);
+    SceneObject& resting = recorded(box(engine, "Resting", {0, 0.5f, 0}));
+    engine.runFor(4.0);
+    ASSERT_TRUE(resting.get<RigidBody>()->isSleeping());
+    SceneObject& hand = box(engine, "Hand", {5, 0.5f, 0}, {1, 1, 1}, Body::None, true);
+    for (int i = 0; i < 30; ++i) {
+        hand.transform().setPosition({5 - 0.25f * i, 0.5f, 0});
+        engine.step();
+    }
+    EXPECT_EQ(countHits(engine, "Resting triggerEnter Hand"), 1);
+}
+
 TEST_F(Events, TriggerFlagAndKinematicFlagSwitchesKeepThePairWithoutNewEnters) {
     box(engine, "Floor", {0, -0.5f, 0}, {10, 1, 10}, Body::None);
     SceneObject& p = recorded(box(engine, "P", {0, 0.5f, 0}, {1, 1, 1}, Body::Kinematic));

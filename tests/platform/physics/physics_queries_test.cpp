@@ -2,10 +2,14 @@
 // colliders through the main camera.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_recorder.h"
 #include "platform/camera.h"
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh.h"
 
 namespace {
@@ -119,6 +123,68 @@ TEST_F(Queries, BoxColliderFitsItsMeshAndFollowsScale) {
     o.transform().setLocalScale({1, 2, 1});
     ASSERT_TRUE(Physics::raycast(Ray{{0, 5, 0}, {0, -1, 0}}, hit));
     EXPECT_NEAR(hit.point.y, 4, 1e-3f);
+}
+
+// Each shape kind with a centre and the object's scale: where a ray from above meets its top.
+TEST_F(Queries, ShapesTakeTheirCentreAndTheObjectsScale) {
+    struct ShapeCase {
+        const char* name;
+        std::function<void(SceneObject&)> add;
+        Vec3 scale;
+        float top;
+    };
+    const ShapeCase cases[] = {
+        {"box",
+         [](SceneObject& o) {
+             o.add<BoxCollider>().center = {0, 1, 0};
+         },
+         {1, 2, 1},
+         3},
+        {"sphere",
+         [](SceneObject& o) {
+             auto& c = o.add<SphereCollider>();
+             c.radius = 0.5f;
+             c.center = {0, 1, 0};
+         },
+         {1, 1, 3}, // the radius takes the largest scale
+         2.5f},
+        {"capsule y",
+         [](SceneObject& o) {
+             auto& c = o.add<CapsuleCollider>();
+             c.height = 3;
+         },
+         {1, 2, 1},
+         3},
+        {"capsule x",
+         [](SceneObject& o) {
+             auto& c = o.add<CapsuleCollider>();
+             c.direction = 0;
+             c.radius = 0.25f;
+         },
+         {1, 2, 1},
+         0.5f},
+        {"convex mesh on a body",
+         [](SceneObject& o) {
+             auto& c = o.add<MeshCollider>();
+             c.mesh = Mesh::primitive("Cube");
+             auto& rb = o.add<RigidBody>();
+             rb.isKinematic = true;
+         },
+         {1, 3, 1},
+         1.5f},
+    };
+    float x = 0;
+    for (const ShapeCase& c : cases) {
+        SceneObject& o = engine.createObject(c.name);
+        o.transform().setPosition({x, 0, 0});
+        o.transform().setLocalScale(c.scale);
+        c.add(o);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(Ray{{x, 20, 0}, {0, -1, 0}}, hit)) << c.name;
+        EXPECT_EQ(hit.object().name, c.name);
+        EXPECT_NEAR(hit.point.y, c.top, 0.02f) << c.name;
+        x += 20;
+    }
 }
 
 TEST_F(Queries, StaticMeshColliderUsesTheTriangles) {

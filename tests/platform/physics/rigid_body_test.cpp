@@ -177,4 +177,14 @@ TEST_F(Bodies, ForcesOnKinematicBodiesDoNothing) {
     EXPECT_EQ(o.transform().position(), Vec3{});
 }
 
+TEST_F(Bodies, AForceAddedBeforeARescaleStillActsOnTheNextStep) {
+    RigidBody& rb = floatingBody();
+    rb.mass = 2;
+    engine.step();
+    rb.addForce({0, 0, 2500});
+    rb.transform().setLocalScale({0.1f, 0.01f, 0.1f}); // the body is rebuilt before the next step
+    engine.run(2);
+    EXPECT_FLOAT_EQ(rb.velocity().z, 2500 * 0.02f / 2);
+}
+
 } // namespace
