@@ -1,6 +1,7 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/engine.h"
 #include "platform/registry.h"
@@ -115,6 +116,14 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         transform_.setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     if (live_) refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+SceneObject& SceneObject::adoptChild(std::unique_ptr<SceneObject> child) {
+    if (live_) throw std::logic_error("adoptChild on the live object " + path());
+    child->parent_ = this;
+    child->scene_ = nullptr;
+    children_.push_back(std::move(child));
+    return *children_.back();
 }
 
 SceneObject* SceneObject::findChild(std::string_view path) const {

@@ -56,6 +56,9 @@ class SceneObject {
     // Finds a descendant by a "a/b/c" path of names, inactive ones included; null when absent.
     SceneObject* findChild(std::string_view path) const;
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+    // Appends a child to a tree that is not live yet (the scene loader builds
+    // scenes and templates this way); throws std::logic_error on a live object.
+    SceneObject& adoptChild(std::unique_ptr<SceneObject> child);
     bool isDescendantOf(const SceneObject& ancestor) const;
 
     // Components. `add` runs creation and enabling at once when the object is active.

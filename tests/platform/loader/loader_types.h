@@ -1,0 +1,64 @@
+// Component types and an asset kind of the loader tests' own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/asset.h"
+#include "platform/binding.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/registry.h"
+
+namespace testing_support {
+
+struct LoaderTone : platform::Asset {
+    float length = 0;
+};
+
+class LoaderLamp : public platform::Component {
+  public:
+    int count = 0;
+    float power = 0;
+    std::string label;
+    bool lit = false;
+    platform::Vec3 offset{};
+    platform::Color tint{};
+    platform::Handle<platform::SceneObject> target;
+    platform::Handle<LoaderLamp> partner;
+    platform::List<platform::Handle<platform::SceneObject>> group;
+    LoaderTone* tone = nullptr;
+    platform::Bindings onPress;
+
+    void Bump() { ++count; }
+
+    static void describe(platform::Describe<LoaderLamp>& d) {
+        d.field("count", &LoaderLamp::count)
+            .field("power", &LoaderLamp::power)
+            .field("label", &LoaderLamp::label)
+            .field("lit", &LoaderLamp::lit)
+            .field("offset", &LoaderLamp::offset)
+            .field("tint", &LoaderLamp::tint)
+            .field("target", &LoaderLamp::target)
+            .field("partner", &LoaderLamp::partner)
+            .field("group", &LoaderLamp::group)
+            .field("tone", &LoaderLamp::tone)
+            .field("onPress", &LoaderLamp::onPress);
+        d.op("Bump", &LoaderLamp::Bump);
+    }
+};
+
+class LoaderSwitch : public platform::Component {};
+
+// Types and the "tones" asset section ({"Name": {"length": seconds}}).
+inline void registerLoaderTestTypes() {
+    platform::registry().add<LoaderLamp>("LoaderLamp");
+    platform::registry().add<LoaderSwitch>("LoaderSwitch");
+    platform::assets().addKind("tones", [](const std::string&, const nlohmann::json& spec) {
+        auto tone = std::make_unique<LoaderTone>();
+        tone->length = spec.at("length").get<float>();
+        return tone;
+    });
+}
+
+} // namespace testing_support
