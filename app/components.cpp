@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "games/popping/popcorn/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void registerAllComponents() {
     platform::registerPlatformComponents();
     shell::registerShellComponents();
+    games::registerPopcorn();
 }
 
 } // namespace app

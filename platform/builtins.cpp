@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/registry.h"
+#include "platform/timed_removal.h"
 
 namespace platform {
 
@@ -10,11 +11,13 @@ void registerPlatformComponents() {
     if (done) return;
     done = true;
     registry().add<Camera>("Camera");
+    registry().add<TimedRemoval>("TimedRemoval");
     registerRenderComponents();
     registerUiComponents();
     registerAudioComponents();
     registerPhysicsComponents();
     registerTweenComponents();
+    registerStandinComponents();
 }
 
 } // namespace platform

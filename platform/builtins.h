@@ -11,5 +11,6 @@ void registerUiComponents();
 void registerAudioComponents();
 void registerPhysicsComponents();
 void registerTweenComponents();
+void registerStandinComponents();
 
 } // namespace platform
