@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "games/breaking/weapon_destruction/register.h"
 #include "games/popping/popcorn/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
@@ -9,6 +10,7 @@ namespace app {
 void registerAllComponents() {
     platform::registerPlatformComponents();
     shell::registerShellComponents();
+    games::registerWeaponDestruction();
     games::registerPopcorn();
 }
 

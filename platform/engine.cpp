@@ -439,7 +439,7 @@ Routine::~Routine() = default;
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     auto child = state_;
-    Engine::current().startChildRoutine(parent.promise().state, std::move(*this));
+    Engine::current().startChildRoutine(parent.promise().state->shared_from_this(), std::move(*this));
     return child && !child->done && !child->stopped;
 }
 

@@ -31,7 +31,7 @@ struct RoutineWait {
     std::shared_ptr<RoutineState> child;
 };
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<> handle;
     Component* owner = nullptr;
     std::shared_ptr<Life> ownerLife;
@@ -47,10 +47,13 @@ struct RoutineState {
 class Routine {
   public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        // The state owns the frame (its end destroys it), so the frame only
+        // points at the state: owning it as well would keep both alive forever.
+        std::shared_ptr<RoutineState> owner = std::make_shared<RoutineState>();
+        RoutineState* state = owner.get();
         Routine get_return_object() {
             state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
-            return Routine(state);
+            return Routine(std::move(owner));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
