@@ -8,9 +8,7 @@ using namespace platform;
 
 namespace {
 
-struct Listener : Component {
-    int reports = 0;
-};
+struct Listener : Component {};
 
 TEST(TrueRandomClient, SubscriptionsArePerOwnerAndEndWithTheOwner) {
     Engine engine;
@@ -18,9 +16,10 @@ TEST(TrueRandomClient, SubscriptionsArePerOwnerAndEndWithTheOwner) {
     Listener& a = engine.createObject("a").add<Listener>();
     Listener& b = engine.createObject("b").add<Listener>();
     auto& client = TrueRandomClient::get();
-    client.subscribeIntegerStart(a, [&](int) { ++a.reports; });
-    client.subscribeIntegerFinished(a, [&](const std::vector<int>&, int) { ++a.reports; });
-    client.subscribeIntegerStart(b, [&](int) { ++b.reports; });
+    int reports = 0; // kept outside the listeners, one of which is destroyed below
+    client.subscribeIntegerStart(a, [&](int) { ++reports; });
+    client.subscribeIntegerFinished(a, [&](const std::vector<int>&, int) { ++reports; });
+    client.subscribeIntegerStart(b, [&](int) { ++reports; });
     EXPECT_EQ(client.integerStartSubscribers(), 2);
     EXPECT_EQ(client.integerFinishedSubscribers(&a), 1);
 
@@ -34,7 +33,7 @@ TEST(TrueRandomClient, SubscriptionsArePerOwnerAndEndWithTheOwner) {
     destroy(b.object());
     engine.run(60);
     EXPECT_EQ(client.integerStartSubscribers(), 0);
-    EXPECT_EQ(a.reports + b.reports, 0) << "no request is ever sent, so nothing reports";
+    EXPECT_EQ(reports, 0) << "no request is ever sent, so nothing reports";
 }
 
 } // namespace
