@@ -1,6 +1,7 @@
 #include "app/frame_loop.h"
 
 #include "app/checked_scene_source.h"
+#include "app/window/frame_host.h"
 
 namespace app {
 
@@ -15,7 +16,12 @@ FrameLoop::FrameLoop(platform::Engine& engine, double seconds, const CheckedScen
 
 bool FrameLoop::step() {
     if (over_) return false;
+    if (host_ && !host_->beginFrame(engine_)) { // the window was closed: a clean end
+        over_ = RunResult{0, {}};
+        return false;
+    }
     engine_.step();
+    if (host_) host_->endFrame(engine_);
     check();
     return !over_;
 }

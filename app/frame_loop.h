@@ -1,5 +1,6 @@
 // Steps the engine frame by frame for the program and its scripts, and says
-// when the run is over: the time limit has passed or a scene failed to load.
+// when the run is over: the time limit has passed, a scene failed to load or
+// the player closed the window.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 namespace app {
 
 class CheckedSceneSource;
+class FrameHost;
 
 struct RunResult {
     int exitCode = 0;
@@ -23,6 +25,9 @@ class FrameLoop {
     FrameLoop(platform::Engine& engine, double seconds, const CheckedSceneSource* scenes);
 
     platform::Engine& engine() { return engine_; }
+    // The window that each frame reads its input from and is drawn into
+    // (app/window/frame_host.h); none for a headless run.
+    void setHost(FrameHost* host) { host_ = host; }
     // Runs one frame unless the run is over; true while it goes on after it.
     bool step();
     // Why the run is over; empty while it goes on.
@@ -34,6 +39,7 @@ class FrameLoop {
     double limit_;
     const CheckedSceneSource* scenes_;
     std::optional<RunResult> over_;
+    FrameHost* host_ = nullptr;
 };
 
 } // namespace app

@@ -71,7 +71,9 @@ double Options::effectiveSeconds() const {
 std::optional<int> parseOptions(int argc, const char* const* argv, Options& out) {
     CLI::App cli{"minigames: a collection of touch-driven mini-games.", "minigames"};
     cli.footer(kScriptReference);
-    cli.add_flag("--headless", out.headless, "Run without a window (every run is headless in this build)");
+    cli.add_flag("--headless", out.headless,
+                 "Run without a window (a run without a display, or of a build without the window, "
+                 "is headless too)");
     cli.add_option("--store", out.storePath,
                    "The progress store file (default $XDG_DATA_HOME/minigames/store.db, "
                    "else ~/.local/share/minigames/store.db; \":memory:\" keeps nothing)")
@@ -84,9 +86,10 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& out)
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
     cli.add_option("--seconds", out.seconds,
-                   "Stop after S seconds of unscaled time (headless: 60 frames a second; "
-                   "default: 30 without a script; with one, the script ends the run, or S "
-                   "seconds if sooner)")
+                   "Stop after S seconds of unscaled time (headless: 60 frames a second; in a "
+                   "window: real time, at most 1/3 s a frame; default: 30 headless without a "
+                   "script, in a window until it is closed; with a script, the script ends "
+                   "the run, or S seconds if sooner)")
         ->check(
             [](const std::string& text) -> std::string {
                 char* end = nullptr;
@@ -96,6 +99,10 @@ std::optional<int> parseOptions(int argc, const char* const* argv, Options& out)
             },
             "")
         ->type_name("S");
+    cli.add_option("--screenshot", out.screenshotPath,
+                   "When the run ends (the script is done or the --seconds have passed), write "
+                   "the window's picture to this PNG file; needs a window")
+        ->type_name("FILE");
     out.scenesDir = MINIGAMES_SCENES_DIR;
     cli.add_option("--scenes", out.scenesDir, "The scenes directory with its build.json (for tests)")
         ->capture_default_str()

@@ -15,6 +15,7 @@ struct Options {
     std::string scriptPath;
     double seconds = 0; // 0: defaultSeconds()
     std::string scenesDir;
+    std::string screenshotPath; // with a window: its picture, written as a PNG when the run ends
 
     // $XDG_DATA_HOME/minigames/store.db, else ~/.local/share/minigames/store.db,
     // else ":memory:" when neither variable is set.

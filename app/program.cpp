@@ -9,6 +9,7 @@
 #include "app/components.h"
 #include "app/frame_loop.h"
 #include "app/script.h"
+#include "app/window/frame_host.h"
 #include "platform/loader/scene_library.h"
 
 namespace app {
@@ -44,6 +45,10 @@ int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> so
             std::cerr
                 << "minigames: neither XDG_DATA_HOME nor HOME is set; progress is kept in memory only\n";
         platform::Engine engine(engineOptions);
+        std::string noWindow;
+        std::unique_ptr<FrameHost> window = openFrameHost(options, engine, noWindow);
+        if (!window && !options.screenshotPath.empty())
+            return fail("--screenshot needs a window: " + noWindow);
 
         auto checked = std::make_unique<CheckedSceneSource>(std::move(source));
         CheckedSceneSource* scenes = checked.get();
@@ -57,7 +62,9 @@ int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> so
             if (!engine.loadSceneNow(options.scene)) return sceneFault();
         }
 
-        FrameLoop loop(engine, options.effectiveSeconds(), scenes);
+        // A window stays open until the player closes it, unless --seconds says otherwise.
+        FrameLoop loop(engine, window ? options.seconds : options.effectiveSeconds(), scenes);
+        loop.setHost(window.get());
         RunResult result;
         if (script) {
             result = runScript(*script, loop);
@@ -65,6 +72,13 @@ int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> so
             while (loop.step()) {
             }
             result = loop.over().value_or(RunResult{});
+        }
+        if (window && !options.screenshotPath.empty()) {
+            std::string error;
+            if (!window->saveScreenshot(engine, options.screenshotPath, error)) {
+                std::cerr << "minigames: --screenshot: " << error << '\n';
+                if (result.exitCode == 0) result.exitCode = 2;
+            }
         }
         if (!result.message.empty()) std::cerr << result.message << '\n';
         return result.exitCode;

@@ -1,0 +1,133 @@
+#include "app/window/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/mesh.h"
+
+namespace app::window {
+
+using platform::Vec3;
+
+namespace {
+
+constexpr float kCreaseCos = 0.5f; // faces bending more than 60 degrees keep an edge
+
+struct Face {
+    unsigned v[3];
+    Vec3 weighted; // the cross product: its length is twice the face's area
+    Vec3 unit;
+};
+
+// Which two axes the texture coordinates follow: the two longest of the box.
+void projectionAxes(const platform::Bounds& box, int& u, int& v) {
+    float size[3] = {box.size.x, box.size.y, box.size.z};
+    int shortest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (size[i] < size[shortest]) shortest = i;
+    u = shortest == 0 ? 2 : 0;
+    v = shortest == 1 ? 2 : 1;
+}
+
+float axis(Vec3 p, int i) {
+    return i == 0 ? p.x : i == 1 ? p.y : p.z;
+}
+
+} // namespace
+
+void buildSurface(const std::vector<Vec3>& vertices, const std::vector<unsigned>& indices, Surface& out) {
+    out.positions.clear();
+    out.normals.clear();
+    out.uvs.clear();
+    const std::size_t n = vertices.size();
+    std::vector<Face> faces;
+    faces.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Face f{{indices[i], indices[i + 1], indices[i + 2]}, {}, {}};
+        if (f.v[0] >= n || f.v[1] >= n || f.v[2] >= n) continue;
+        const Vec3 &a = vertices[f.v[0]], &b = vertices[f.v[1]], &c = vertices[f.v[2]];
+        f.weighted = platform::cross(b - a, c - a);
+        f.unit = f.weighted.normalized();
+        faces.push_back(f);
+    }
+
+    // The faces around each vertex, as ranges of one list.
+    std::vector<unsigned> start(n + 1, 0);
+    for (const Face& f : faces)
+        for (unsigned v : f.v)
+            ++start[v + 1];
+    for (std::size_t i = 0; i < n; ++i)
+        start[i + 1] += start[i];
+    std::vector<unsigned> around(start[n]);
+    std::vector<unsigned> fill(start.begin(), start.end() - 1);
+    for (std::size_t fi = 0; fi < faces.size(); ++fi)
+        for (unsigned v : faces[fi].v)
+            around[fill[v]++] = static_cast<unsigned>(fi);
+
+    platform::Bounds box = platform::boundsOf(vertices);
+    int u = 0, v = 1;
+    projectionAxes(box, u, v);
+    Vec3 lo = box.min();
+    float spanU = std::max(axis(box.size, u), 1e-6f), spanV = std::max(axis(box.size, v), 1e-6f);
+
+    out.positions.reserve(faces.size() * 3);
+    out.normals.reserve(faces.size() * 3);
+    out.uvs.reserve(faces.size() * 6);
+    for (const Face& f : faces) {
+        for (unsigned corner : f.v) {
+            Vec3 sum;
+            for (unsigned k = start[corner]; k < start[corner + 1]; ++k) {
+                const Face& g = faces[around[k]];
+                if (platform::dot(g.unit, f.unit) >= kCreaseCos) sum += g.weighted;
+            }
+            Vec3 normal = sum.normalized();
+            if (normal.lengthSquared() == 0) normal = f.unit;
+            const Vec3& p = vertices[corner];
+            out.positions.push_back(p);
+            out.normals.push_back(normal);
+            out.uvs.push_back((axis(p, u) - axis(lo, u)) / spanU);
+            out.uvs.push_back((axis(p, v) - axis(lo, v)) / spanV);
+        }
+    }
+}
+
+std::uint64_t fingerprint(const void* data, std::size_t bytes, std::uint64_t seed) {
+    auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = seed ^ bytes;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < bytes; ++i)
+        h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+const Surface& SurfaceCache::of(const platform::Mesh& mesh) {
+    auto found = entries_.find(&mesh);
+    if (found != entries_.end() && found->second.checked == frame_) return found->second.surface;
+    std::uint64_t key = fingerprint(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vec3));
+    key = fingerprint(mesh.indices.data(), mesh.indices.size() * sizeof(unsigned), key);
+    Entry& e = entries_[&mesh];
+    if (!e.fresh || e.fingerprint != key) buildSurface(mesh.vertices, mesh.indices, e.surface);
+    e.fingerprint = key;
+    e.fresh = true;
+    e.checked = frame_;
+    return e.surface;
+}
+
+const Surface& SurfaceCache::of(const std::vector<Vec3>& vertices, const std::vector<unsigned>& indices) {
+    buildSurface(vertices, indices, scratch_);
+    return scratch_;
+}
+
+void SurfaceCache::endFrame() {
+    std::erase_if(entries_, [&](const auto& kv) { return kv.second.checked + kKeptFrames < frame_; });
+    ++frame_;
+}
+
+} // namespace app::window
