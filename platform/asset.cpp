@@ -38,9 +38,9 @@ std::vector<std::string> AssetLibrary::load(const nlohmann::json& catalogue, con
         auto found = catalogue.find(section);
         if (found == catalogue.end()) continue;
         const Maker& maker = kinds_.at(section);
-        for (auto& [name, spec] : found->items()) {
+        for (auto& [name, entry] : found->items()) {
             try {
-                auto asset = maker(name, spec);
+                auto asset = maker(name, entry);
                 if (!asset) {
                     faults.push_back(file + ": " + section + "/" + name + ": could not be made");
                     continue;

@@ -56,14 +56,14 @@ class Component {
     virtual void onContactEnter(const Contact&) {}
     virtual void onContactStay(const Contact&) {}
     virtual void onContactExit(const Contact&) {}
-    virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
-    virtual void onTriggerExit(Collider&) {}
+    virtual void onEnterTrigger(Collider&) {}
+    virtual void onInsideTrigger(Collider&) {}
+    virtual void onLeaveTrigger(Collider&) {}
     virtual void onContactEnter2D(const Contact2D&) {}
     virtual void onContactExit2D(const Contact2D&) {}
-    virtual void onTriggerEnter2D(Collider2D&) {}
-    virtual void onTriggerStay2D(Collider2D&) {}
-    virtual void onTriggerExit2D(Collider2D&) {}
+    virtual void onEnterTrigger2D(Collider2D&) {}
+    virtual void onInsideTrigger2D(Collider2D&) {}
+    virtual void onLeaveTrigger2D(Collider2D&) {}
     // A particle of a particle system hit something: on the system's object
     // `other` is the object hit; on the object hit it is the system's object.
     virtual void onParticleHit(SceneObject& other) {}

@@ -11,14 +11,14 @@ namespace platform {
 void registerAudioComponents() {
     registry().add<AudioSource>("AudioSource");
     // "clips": {"name": {"length": 1.2}}
-    assets().addKind("clips", [](const std::string&, const nlohmann::json& spec) -> std::unique_ptr<Asset> {
-        if (!spec.is_object()) throw std::invalid_argument("a clip is {\"length\": seconds}");
-        for (auto& [key, value] : spec.items())
+    assets().addKind("clips", [](const std::string&, const nlohmann::json& entry) -> std::unique_ptr<Asset> {
+        if (!entry.is_object()) throw std::invalid_argument("a clip is {\"length\": seconds}");
+        for (auto& [key, value] : entry.items())
             if (key != "length") throw std::invalid_argument("unknown key \"" + key + "\"");
-        if (!spec.contains("length") || !spec["length"].is_number())
+        if (!entry.contains("length") || !entry["length"].is_number())
             throw std::invalid_argument("a clip needs its \"length\" in seconds");
         auto clip = std::make_unique<AudioClip>();
-        clip->length = spec["length"].get<float>();
+        clip->length = entry["length"].get<float>();
         if (clip->length < 0) throw std::invalid_argument("a clip's length is not below 0");
         return clip;
     });

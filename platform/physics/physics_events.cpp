@@ -65,17 +65,17 @@ void dispatch(const PairEvent& e) {
     if (e.kind == PairKind::Trigger) {
         auto call = [&](const Handle<Collider>& self, const Handle<RigidBody>& body,
                         const Handle<Collider>& other) {
-            const char* name = e.phase == Phase::Enter  ? "onTriggerEnter"
-                               : e.phase == Phase::Stay ? "onTriggerStay"
-                                                        : "onTriggerExit";
+            const char* name = e.phase == Phase::Enter  ? "onEnterTrigger"
+                               : e.phase == Phase::Stay ? "onInsideTrigger"
+                                                        : "onLeaveTrigger";
             toSides(self, body, name, [&](Component& comp) {
                 Collider& o = other.deref();
                 if (e.phase == Phase::Enter)
-                    comp.onTriggerEnter(o);
+                    comp.onEnterTrigger(o);
                 else if (e.phase == Phase::Stay)
-                    comp.onTriggerStay(o);
+                    comp.onInsideTrigger(o);
                 else
-                    comp.onTriggerExit(o);
+                    comp.onLeaveTrigger(o);
             });
         };
         call(e.a, e.bodyA, e.b);

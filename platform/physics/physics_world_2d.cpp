@@ -384,18 +384,18 @@ void World2DImpl::dispatch() {
         Collider2D* b = e.pair.b.get();
         if (!a || !b) continue;
         if (e.pair.trigger) {
-            const char* name = e.phase == Phase::Enter  ? "onTriggerEnter2D"
-                               : e.phase == Phase::Stay ? "onTriggerStay2D"
-                                                        : "onTriggerExit2D";
+            const char* name = e.phase == Phase::Enter  ? "onEnterTrigger2D"
+                               : e.phase == Phase::Stay ? "onInsideTrigger2D"
+                                                        : "onLeaveTrigger2D";
             for (auto [self, other] : {std::pair{e.pair.a, e.pair.b}, std::pair{e.pair.b, e.pair.a}})
                 toSides(self.get(), name, [&](Component& comp) {
                     Collider2D& o = other.deref();
                     if (e.phase == Phase::Enter)
-                        comp.onTriggerEnter2D(o);
+                        comp.onEnterTrigger2D(o);
                     else if (e.phase == Phase::Stay)
-                        comp.onTriggerStay2D(o);
+                        comp.onInsideTrigger2D(o);
                     else
-                        comp.onTriggerExit2D(o);
+                        comp.onLeaveTrigger2D(o);
                 });
             continue;
         }

@@ -22,56 +22,56 @@ class EntryContext : public LoadContext {
     SceneObject* resolve(std::string_view) override { return nullptr; }
 };
 
-void onlyKeys(const Json& spec, std::initializer_list<std::string_view> keys) {
-    if (!spec.is_object()) throw std::runtime_error("an entry is an object");
-    for (auto& [key, value] : spec.items())
+void onlyKeys(const Json& entry, std::initializer_list<std::string_view> keys) {
+    if (!entry.is_object()) throw std::runtime_error("an entry is an object");
+    for (auto& [key, value] : entry.items())
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             throw std::runtime_error("unknown key \"" + key + "\"");
 }
 
-template <class T> void read(const Json& spec, const char* key, T& out) {
-    if (!spec.contains(key)) return;
+template <class T> void read(const Json& entry, const char* key, T& out) {
+    if (!entry.contains(key)) return;
     EntryContext ctx;
     try {
-        FieldCodec<T>::load(out, spec.at(key), ctx);
+        FieldCodec<T>::load(out, entry.at(key), ctx);
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string(key) + ": " + e.what());
     }
 }
 
-std::unique_ptr<Asset> makeTexture(const std::string&, const Json& spec) {
-    onlyKeys(spec, {"width", "height", "color"});
+std::unique_ptr<Asset> makeTexture(const std::string&, const Json& entry) {
+    onlyKeys(entry, {"width", "height", "color"});
     auto t = std::make_unique<Texture>();
-    read(spec, "width", t->width);
-    read(spec, "height", t->height);
-    read(spec, "color", t->color);
+    read(entry, "width", t->width);
+    read(entry, "height", t->height);
+    read(entry, "color", t->color);
     if (t->width <= 0 || t->height <= 0) throw std::runtime_error("width and height must be above 0");
     return t;
 }
 
-std::unique_ptr<Asset> makeMaterial(const std::string&, const Json& spec) {
-    onlyKeys(spec, {"color", "texture", "offset", "scale", "shader"});
+std::unique_ptr<Asset> makeMaterial(const std::string&, const Json& entry) {
+    onlyKeys(entry, {"color", "texture", "offset", "scale", "shader"});
     auto m = std::make_unique<Material>();
-    read(spec, "color", m->color);
-    read(spec, "texture", m->mainTexture);
-    read(spec, "offset", m->mainTextureOffset);
-    read(spec, "scale", m->mainTextureScale);
-    read(spec, "shader", m->shader);
+    read(entry, "color", m->color);
+    read(entry, "texture", m->mainTexture);
+    read(entry, "offset", m->mainTextureOffset);
+    read(entry, "scale", m->mainTextureScale);
+    read(entry, "shader", m->shader);
     if (m->shader != "lit" && m->shader != "unlit" && m->shader != "transparent")
         throw std::runtime_error("shader \"" + m->shader + "\" is not lit, unlit or transparent");
     return m;
 }
 
-BlendShape makeBlendShape(const Json& spec, const std::vector<Vec3>& vertices) {
-    onlyKeys(spec, {"name", "deltas", "scale", "offset"});
+BlendShape makeBlendShape(const Json& entry, const std::vector<Vec3>& vertices) {
+    onlyKeys(entry, {"name", "deltas", "scale", "offset"});
     BlendShape shape;
-    read(spec, "name", shape.name);
+    read(entry, "name", shape.name);
     if (shape.name.empty()) throw std::runtime_error("a blend shape needs a name");
-    if (spec.contains("deltas")) {
-        if (spec.contains("scale") || spec.contains("offset"))
+    if (entry.contains("deltas")) {
+        if (entry.contains("scale") || entry.contains("offset"))
             throw std::runtime_error("blend shape \"" + shape.name + "\": deltas, or scale and offset");
         List<Vec3> deltas;
-        read(spec, "deltas", deltas);
+        read(entry, "deltas", deltas);
         if (deltas.size() != vertices.size())
             throw std::runtime_error("blend shape \"" + shape.name + "\" has " +
                                      std::to_string(deltas.size()) + " deltas for " +
@@ -80,29 +80,29 @@ BlendShape makeBlendShape(const Json& spec, const std::vector<Vec3>& vertices) {
         return shape;
     }
     Vec3 scale = Vec3::one(), offset;
-    read(spec, "scale", scale);
-    read(spec, "offset", offset);
+    read(entry, "scale", scale);
+    read(entry, "offset", offset);
     for (Vec3 v : vertices)
         shape.deltas.push_back(platform::scale(v, scale) - v + offset);
     return shape;
 }
 
-std::unique_ptr<Asset> makeMesh(const std::string&, const Json& spec) {
-    onlyKeys(spec, {"primitive", "vertices", "indices", "blendShapes"});
+std::unique_ptr<Asset> makeMesh(const std::string&, const Json& entry) {
+    onlyKeys(entry, {"primitive", "vertices", "indices", "blendShapes"});
     auto m = std::make_unique<Mesh>();
-    if (spec.contains("primitive")) {
-        if (spec.contains("vertices") || spec.contains("indices"))
+    if (entry.contains("primitive")) {
+        if (entry.contains("vertices") || entry.contains("indices"))
             throw std::runtime_error("a mesh is a primitive or vertices with indices, not both");
         std::string kind;
-        read(spec, "primitive", kind);
+        read(entry, "primitive", kind);
         const Mesh* base = Mesh::primitive(kind);
         if (!base) throw std::runtime_error("no primitive named \"" + kind + "\"");
         m->vertices = base->vertices;
         m->indices = base->indices;
     } else {
         List<Vec3> vertices;
-        read(spec, "vertices", vertices);
-        read(spec, "indices", m->indices);
+        read(entry, "vertices", vertices);
+        read(entry, "indices", m->indices);
         m->vertices.assign(vertices.begin(), vertices.end());
         if (m->vertices.empty()) throw std::runtime_error("a mesh needs a primitive or vertices");
         if (m->indices.size() % 3 != 0) throw std::runtime_error("indices come three per triangle");
@@ -111,8 +111,8 @@ std::unique_ptr<Asset> makeMesh(const std::string&, const Json& spec) {
                 throw std::runtime_error("index " + std::to_string(i) + " is past the " +
                                          std::to_string(m->vertices.size()) + " vertices");
     }
-    if (spec.contains("blendShapes")) {
-        const Json& shapes = spec.at("blendShapes");
+    if (entry.contains("blendShapes")) {
+        const Json& shapes = entry.at("blendShapes");
         if (!shapes.is_array()) throw std::runtime_error("blendShapes is an array");
         for (const Json& s : shapes)
             m->blendShapes.push_back(makeBlendShape(s, m->vertices));
@@ -120,19 +120,19 @@ std::unique_ptr<Asset> makeMesh(const std::string&, const Json& spec) {
     return m;
 }
 
-std::unique_ptr<Asset> makeSprite(const std::string&, const Json& spec) {
-    onlyKeys(spec, {"texture", "rect", "pivot", "pixelsPerUnit"});
+std::unique_ptr<Asset> makeSprite(const std::string&, const Json& entry) {
+    onlyKeys(entry, {"texture", "rect", "pivot", "pixelsPerUnit"});
     auto s = std::make_unique<Sprite>();
-    read(spec, "texture", s->texture);
+    read(entry, "texture", s->texture);
     if (s->texture)
         s->rect = {0, 0, static_cast<float>(s->texture->width), static_cast<float>(s->texture->height)};
-    if (spec.contains("rect")) {
-        const Json& r = spec.at("rect");
+    if (entry.contains("rect")) {
+        const Json& r = entry.at("rect");
         if (!r.is_array() || r.size() != 4) throw std::runtime_error("rect is [x, y, width, height]");
         s->rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
     }
-    read(spec, "pivot", s->pivot);
-    read(spec, "pixelsPerUnit", s->pixelsPerUnit);
+    read(entry, "pivot", s->pivot);
+    read(entry, "pixelsPerUnit", s->pixelsPerUnit);
     if (s->rect.width <= 0 || s->rect.height <= 0)
         throw std::runtime_error("rect width and height must be above 0");
     if (s->pixelsPerUnit <= 0) throw std::runtime_error("pixelsPerUnit must be above 0");

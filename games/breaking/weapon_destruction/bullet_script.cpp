@@ -13,7 +13,7 @@ constexpr int kWinBudget = 10;
 constexpr int kPushMin = 100, kPushEnd = 200;
 } // namespace
 
-void BulletScript::onTriggerEnter(platform::Collider& other) {
+void BulletScript::onEnterTrigger(platform::Collider& other) {
     platform::SceneObject& piece = other.object();
     if (!piece.compareTag("obj")) return;
     DestructionMain& main = level->need<DestructionMain>();

@@ -13,7 +13,7 @@ class BulletScript : public platform::Component {
     // The object that holds the DestructionMain.
     platform::Handle<platform::SceneObject> level;
 
-    void onTriggerEnter(platform::Collider& other) override;
+    void onEnterTrigger(platform::Collider& other) override;
 
     static void describe(platform::Describe<BulletScript>& d);
 };

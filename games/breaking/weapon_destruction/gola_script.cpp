@@ -8,7 +8,7 @@
 
 namespace games {
 
-void GolaScript::onTriggerEnter(platform::Collider& other) {
+void GolaScript::onEnterTrigger(platform::Collider& other) {
     platform::SceneObject& hit = other.object();
     if (!hit.compareTag("MainObj")) return;
     platform::logLine("Triggered");

@@ -6,7 +6,7 @@
 
 namespace games {
 
-void StoneScript::onTriggerEnter(platform::Collider& other) {
+void StoneScript::onEnterTrigger(platform::Collider& other) {
     if (other.object().compareTag("MainObj")) breakStructure();
 }
 

@@ -13,7 +13,7 @@ class StoneScript : public platform::Component {
     platform::Handle<platform::SceneObject> level;
     platform::Handle<platform::SceneObject> MainCam;
 
-    void onTriggerEnter(platform::Collider& other) override;
+    void onEnterTrigger(platform::Collider& other) override;
     void onContactEnter(const platform::Contact& contact) override;
 
     static void describe(platform::Describe<StoneScript>& d);

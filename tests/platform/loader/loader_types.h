@@ -54,9 +54,9 @@ class LoaderSwitch : public platform::Component {};
 inline void registerLoaderTestTypes() {
     platform::registry().add<LoaderLamp>("LoaderLamp");
     platform::registry().add<LoaderSwitch>("LoaderSwitch");
-    platform::assets().addKind("tones", [](const std::string&, const nlohmann::json& spec) {
+    platform::assets().addKind("tones", [](const std::string&, const nlohmann::json& entry) {
         auto tone = std::make_unique<LoaderTone>();
-        tone->length = spec.at("length").get<float>();
+        tone->length = entry.at("length").get<float>();
         return tone;
     });
 }

@@ -115,7 +115,7 @@ TEST_F(Events, ChildColliderReportsToItsObjectAndToItsBodysObject) {
 
 // Switches its own object off on the first trigger event it hears.
 struct SwitchOff : Component {
-    void onTriggerEnter(Collider&) override {
+    void onEnterTrigger(Collider&) override {
         traceLine("hit", object().name + " switching off");
         object().setActive(false);
     }

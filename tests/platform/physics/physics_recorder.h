@@ -22,14 +22,14 @@ class EventRecorder : public Component {
     void onContactEnter(const Contact& c) override { note("contactEnter", c.object().name); }
     void onContactStay(const Contact& c) override { note("contactStay", c.object().name); }
     void onContactExit(const Contact& c) override { note("contactExit", c.object().name); }
-    void onTriggerEnter(Collider& c) override { note("triggerEnter", c.object().name); }
-    void onTriggerStay(Collider& c) override { note("triggerStay", c.object().name); }
-    void onTriggerExit(Collider& c) override { note("triggerExit", c.object().name); }
+    void onEnterTrigger(Collider& c) override { note("triggerEnter", c.object().name); }
+    void onInsideTrigger(Collider& c) override { note("triggerStay", c.object().name); }
+    void onLeaveTrigger(Collider& c) override { note("triggerExit", c.object().name); }
     void onContactEnter2D(const Contact2D& c) override { note("contactEnter2D", c.object().name); }
     void onContactExit2D(const Contact2D& c) override { note("contactExit2D", c.object().name); }
-    void onTriggerEnter2D(Collider2D& c) override { note("triggerEnter2D", c.object().name); }
-    void onTriggerStay2D(Collider2D& c) override { note("triggerStay2D", c.object().name); }
-    void onTriggerExit2D(Collider2D& c) override { note("triggerExit2D", c.object().name); }
+    void onEnterTrigger2D(Collider2D& c) override { note("triggerEnter2D", c.object().name); }
+    void onInsideTrigger2D(Collider2D& c) override { note("triggerStay2D", c.object().name); }
+    void onLeaveTrigger2D(Collider2D& c) override { note("triggerExit2D", c.object().name); }
     void onParticleHit(SceneObject& o) override { note("particleHit", o.name); }
     void onPointerPress() override { note("press", ""); }
     void onPointerDrag() override { note("drag", ""); }
