@@ -1,7 +1,7 @@
 // The compact form of a large regular set of objects:
 //
 //   {"repeat": {"count": 108, "grid": [12, 9], "step": [[0.1, 0, 0], [0, 0.2, 0]], "first": 1},
-//    "name": "Kernel {i}", "position": [0, 1, 0], ...the rest of an object entry}
+//    "name": "Item {i}", "position": [0, 1, 0], ...the rest of an object entry}
 //
 // stands for `count` copies of the entry. "{i}" in the name becomes the copy's
 // number (from "first", 0 when left out). The copy at grid cell (a, b, c)

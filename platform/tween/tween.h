@@ -2,8 +2,8 @@
 // its current value to an end value over some seconds of scaled time.
 //
 //   moveTo(cam, {0, 142, 4.7f}, 1).ease(Ease::Linear).onComplete([this] { Next(); });
-//   localRotateTo(corn, {0, 20, 0}, 2).relative().ease(Ease::Linear)
-//       .loops(-1, LoopType::Incremental).id("CornRotation");
+//   localRotateTo(wheel, {0, 20, 0}, 2).relative().ease(Ease::Linear)
+//       .loops(-1, LoopType::Incremental).id("WheelTurn");
 //
 // Rules every tween follows:
 // - The tween system updates tweens in the engine's tween stage, with the
