@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "app/components.h"
+#include "games/game_scene_test.h"
 #include "games/popping/popcorn/corn_manager.h"
 #include "games/popping/popcorn/peal_leaf.h"
 #include "games/popping/popcorn/raycast_corn.h"
@@ -17,7 +17,6 @@
 #include "games/popping/popcorn/time_bar.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/loader/scene_library.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -32,26 +31,17 @@ using platform::SceneObject;
 using platform::Vec2;
 using platform::Vec3;
 
-class PopcornScene : public ::testing::Test {
+class PopcornScene : public GameSceneTest {
   protected:
-    // Loads the scene with these keys in the store first.
+    // Loads the scene with these keys in the store first, behind the ads
+    // facade that the build's first scene keeps for the run.
     void load(const std::map<std::string, int>& keys = {}) {
-        app::registerAllComponents();
-        engine.setSceneSource(std::make_unique<platform::SceneLibrary>(MINIGAMES_SCENES_DIR));
-        for (auto& [key, value] : keys)
-            engine.store().setInt(key, value);
-        // The ads facade of the build's first scene, kept for the run.
-        engine.newScene("Start", 0);
-        engine.createObject("AdsHandler").add<shell::AdsHandler>();
-        ASSERT_TRUE(engine.loadSceneNow("Popcorn"));
-        engine.step();
+        loadGameScene("Popcorn", keys, [this] {
+            engine.newScene("Start", 0);
+            engine.createObject("AdsHandler").add<shell::AdsHandler>();
+        });
     }
 
-    SceneObject& at(const std::string& path) {
-        SceneObject* o = engine.activeScene().findPath(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
     games::CornManager& game() { return at("CornManager").need<games::CornManager>(); }
     games::RaycastCorn& picker() { return at("CornManager").need<games::RaycastCorn>(); }
     SceneObject& leaf(const std::string& name) { return at("Corn/Husk/" + name); }
@@ -63,24 +53,6 @@ class PopcornScene : public ::testing::Test {
     }
     int storeInt(const char* key) { return engine.store().getInt(key); }
 
-    Vec2 screenPoint(Vec3 world) {
-        platform::Camera* camera = platform::Camera::main();
-        if (!camera) throw std::runtime_error("no main camera");
-        Vec3 p = camera->worldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    Vec2 uiCentre(const std::string& path) {
-        auto centre = platform::uiScreenCentre(at(path));
-        if (!centre) throw std::runtime_error(path + " is under no canvas");
-        return *centre;
-    }
-    // A press and a release on a UI element's centre, a frame each.
-    void click(const std::string& path) {
-        engine.input().press(uiCentre(path));
-        engine.step();
-        engine.input().release();
-        engine.step();
-    }
     // Drags the leaf's slider from its left end to `fraction` of its track, a
     // step a frame, and lets go.
     void slide(const std::string& leafName, float fraction, int frames = 10) {
@@ -144,22 +116,6 @@ class PopcornScene : public ::testing::Test {
         engine.step();
         return game().totalClicable == 0;
     }
-
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            engine.step();
-        }
-        return done();
-    }
-    std::vector<std::string> texts(std::string_view kind, std::string_view containing = {}) {
-        std::vector<std::string> out;
-        for (auto* l : engine.trace().find(kind, containing))
-            out.push_back(l->text);
-        return out;
-    }
-
-    platform::Engine engine;
 };
 
 } // namespace testing_support
