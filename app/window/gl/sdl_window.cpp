@@ -46,6 +46,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& whyNot) {
         whyNot = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    // The click that gives the window the focus is a touch like any other;
+    // by default SDL drops it on X11 (the first click after the start was lost).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         whyNot = "no display (" + sdlError() + ")";
         SDL_Quit();

@@ -18,21 +18,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "png_reader.h"
+#include "program_run.h"
 
 using namespace platform;
+using testing_support::onPath;
+using testing_support::readFile;
 
 namespace {
-
-bool onPath(const std::string& program) {
-    return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The main menu laid out on a screen of this size: the Play button's screen
 // rectangle and the colour its picture is drawn in.
