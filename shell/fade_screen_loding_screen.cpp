@@ -13,16 +13,16 @@ void FadeScreenLodingScreen::onStart() {
     isFilling = true;
     logLine(fillbar->name);
     speed = 0.4f;
+    bar = fillbar->need<platform::Image>().handleAs<platform::Image>();
 }
 
 void FadeScreenLodingScreen::onFrame() {
     if (!isFilling) return;
     logLine("0");
-    platform::Image& bar = fillbar->need<platform::Image>();
-    bar.setFillAmount(bar.fillAmount() + speed * platform::Time::delta());
+    bar->setFillAmount(bar->fillAmount() + speed * platform::Time::delta());
     if (isStep == 0) {
         logLine("1");
-        if (bar.fillAmount() > 0.7f) {
+        if (bar->fillAmount() > 0.7f) {
             logLine("2");
             isFilling = false;
             Store::setInt("adsVal", Store::getInt("adsVal") + 1);
@@ -33,7 +33,7 @@ void FadeScreenLodingScreen::onFrame() {
         }
     } else if (isStep == 1) {
         // Asked again every frame until the new scene replaces this one.
-        if (bar.fillAmount() > 0.7f && !sceneName.empty()) platform::loadScene(sceneName);
+        if (bar->fillAmount() > 0.7f && !sceneName.empty()) platform::loadScene(sceneName);
     }
 }
 

@@ -3,6 +3,7 @@
 // making the gated interstitial request), then loads its scene.
 #pragma once
 
+#include "platform/ui/image.h"
 #include "shell/loading_screen.h"
 
 namespace shell {
@@ -22,6 +23,8 @@ class FadeScreenLodingScreen : public LoadingScreen {
   private:
     bool isFilling = false;
     int isStep = 0;
+    // The image on `fillbar` whose fill amount is the bar, taken at start.
+    platform::Handle<platform::Image> bar;
 };
 
 } // namespace shell

@@ -42,7 +42,6 @@ class AdsLibrary : public Service {
 
     // Consent: unrecorded until the game (or a test) records it.
     bool consentRecorded() const { return consent_.has_value(); }
-    bool consentGranted() const { return consent_.value_or(false); }
     void setUserConsent(bool granted);
     // "unrecorded", "granted" or "denied".
     std::string_view consentState() const;
