@@ -1,5 +1,8 @@
 #include "platform/standins/delayed_timer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
 
 namespace {
@@ -19,17 +22,18 @@ void DelayedTimer::after(float seconds, Component& owner, std::function<void()> 
 void DelayedTimer::onTweens() {
     Engine& engine = Engine::current();
     const Clock& clock = engine.clock();
-    // Take the due timers out first: the calls may register new ones.
-    std::vector<Timer> due;
-    std::erase_if(timers_, [&](Timer& t) {
-        if (!t.owner) return true; // dropped: its owner is gone
-        if (clock.frame <= t.frame || clock.time + kTimeEpsilon < t.due) return false;
-        due.push_back(std::move(t));
-        return true;
-    });
+    // Take the due timers out first: the calls may register new ones. A timer
+    // whose owner is gone goes out with them and is skipped below.
+    auto waiting = [&](const Timer& t) {
+        return t.owner && (clock.frame <= t.frame || clock.time + kTimeEpsilon < t.due);
+    };
+    if (std::all_of(timers_.begin(), timers_.end(), waiting)) return;
+    auto firstOut = std::stable_partition(timers_.begin(), timers_.end(), waiting);
+    std::vector<Timer> due(std::make_move_iterator(firstOut), std::make_move_iterator(timers_.end()));
+    timers_.erase(firstOut, timers_.end());
     for (Timer& t : due) {
         Component* owner = t.owner.get();
-        if (!owner) continue; // gone during an earlier call of this frame
+        if (!owner) continue; // gone, before this frame or during an earlier call
         engine.guard(owner, "delayed timer", [&] { t.done(); });
     }
 }

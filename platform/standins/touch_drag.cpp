@@ -34,11 +34,6 @@ Vec2 TouchDrag::screenDelta() {
     return delta_;
 }
 
-bool TouchDrag::dragging() {
-    refresh();
-    return dragging_;
-}
-
 void TouchDrag::onFrame() {
     refresh();
 }

@@ -30,7 +30,6 @@ class TouchDrag : public Component {
     // How far the dragging finger moved this frame, in pixels; zero in the
     // frame of the press and when no finger drags.
     Vec2 screenDelta();
-    bool dragging();
 
     void onFrame() override;
     void onDisable() override;

@@ -163,7 +163,6 @@ void CornManager::ShowWinningPanel() {
 }
 
 void CornManager::OnClickBtnX3() {
-    if (movingOn_) return;
     platform::AdsLibrary::get().showRewardedVideo(*this, [this](bool result) { LoadScene(result); });
 }
 
@@ -172,7 +171,6 @@ void CornManager::LoadScene(bool result) {
 }
 
 void CornManager::OnClickBtnNoThanks() {
-    if (movingOn_) return;
     SoundManagerCorn& sounds = SoundManagerCorn::instance();
     sounds.PlaySingle(sounds.coins);
     if (Store::getInt("CornLevel") % 2 == 0) shell::AdsHandler::Instance().ShowIntestitial();

@@ -86,7 +86,6 @@ class CornManager : public platform::Component {
     const std::vector<Handle<platform::Animator>>& kernelAnimators() const { return children; }
     const std::vector<Handle<SceneObject>>& kernels() const { return localChildren; }
     int smallPealed() const { return smallPealingIndex; }
-    int longPealed() const { return longPealingIndex; }
     const std::vector<int>& randomIntegers() const { return randomEnemyIndexes; }
     bool movingOn() const { return movingOn_; }
 
@@ -101,7 +100,8 @@ class CornManager : public platform::Component {
     int smallPealingIndex = 0;
     int longPealingIndex = 0;
     std::vector<int> randomEnemyIndexes;
-    // Set by the first move-on request; later ones change nothing.
+    // Set by the first move-on request: later ones (a second tap, a reward
+    // beside a tap) start no second move-on.
     bool movingOn_ = false;
 };
 

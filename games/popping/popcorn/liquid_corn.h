@@ -22,8 +22,6 @@ class LiquidCorn : public platform::Component {
     // Copies the drop's current shape into a new mesh for its mesh collider.
     void BakeMesh();
 
-    bool splatting() const { return isPlayBlend; }
-
     static void describe(platform::Describe<LiquidCorn>& d);
 
   private:

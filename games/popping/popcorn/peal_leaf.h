@@ -24,8 +24,6 @@ class PealLeaf : public platform::Component {
     // Called for every change of the slider's value.
     void ValueChangeCheck();
 
-    bool opensByItself() const { return autoChangeValue; }
-
     static void describe(platform::Describe<PealLeaf>& d);
 
   private:

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "games/popping/popcorn/corn_manager.h"
-#include "platform/camera.h"
 #include "platform/fields.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -57,10 +56,13 @@ void showEffect(const SceneObject& effect, const RaycastHit& hit) {
 void RaycastCorn::onFrame() {
     using platform::Input;
     if (!Input::mouseHeld(0)) return;
-    platform::Camera* camera = platform::Camera::main();
-    if (!camera) throw platform::MissingObject("no main camera");
+    if (!camera_ || !camera_->isActiveAndEnabled()) {
+        platform::Camera* main = platform::Camera::main();
+        if (!main) throw platform::MissingObject("no main camera");
+        camera_ = main->handleAs<platform::Camera>();
+    }
     RaycastHit hit;
-    if (!platform::Physics::raycast(camera->screenPointToRay(Input::mousePosition()), hit,
+    if (!platform::Physics::raycast(camera_->screenPointToRay(Input::mousePosition()), hit,
                                     platform::kInfinity, platform::kDefaultRaycastLayers))
         return;
     SceneObject& objectHit = hit.transform().object();

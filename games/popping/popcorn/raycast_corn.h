@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics/physics_types.h"
 #include "platform/registry.h"
@@ -55,6 +56,8 @@ class RaycastCorn : public platform::Component {
     void AlternatingStep(SceneObject& kernel, const RaycastHit& hit, int& index,
                          List<Handle<SceneObject>>& effects);
 
+    // The main camera, looked up again only when it is gone or off.
+    Handle<platform::Camera> camera_;
     int blastCornIndex = 0;
     int bulbMatel1CornIndex = 0;
     int bulbMatel2CornIndex = 0;

@@ -15,8 +15,6 @@ class RotateCorn : public platform::Component {
     void onCreate() override;
     void onFrame() override;
 
-    bool rotating() const { return m_rotating; }
-
     static void describe(platform::Describe<RotateCorn>& d);
 
   private:

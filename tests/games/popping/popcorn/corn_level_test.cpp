@@ -171,16 +171,22 @@ TEST_F(PopcornScene, TwoMoveOnRequestsMoveOnOnce) {
     game().ShowWinningPanel();
     engine.step();
     engine.trace().clear();
-    // A second tap on the decline button, and a reward callback beside them.
+    // A second tap on the decline button, a watched reward beside them, and
+    // a reward callback: each tap still does its own steps (the coins, the
+    // interstitial after the odd level, the video), but the game moves on once.
     click("UiCanvas/Win/Home");
     click("UiCanvas/Win/Home");
+    platform::AdsLibrary::setRewardedOutcome(RewardedOutcome::Watched);
+    click("UiCanvas/Win/Next");
     game().LoadScene(true);
     EXPECT_TRUE(game().movingOn());
+    EXPECT_EQ(engine.trace().count("sound", "CornCoins"), 2u);
+    EXPECT_EQ(engine.trace().count("ad", "interstitial"), 2u);
+    EXPECT_EQ(platform::AdsLibrary::get().pendingRewarded(), 1);
     ASSERT_TRUE(runUntil([&] { return engine.trace().has("scene", "Popcorn"); }, 1));
     engine.runFor(0.5);
     EXPECT_EQ(engine.trace().count("scene"), 1u);
     EXPECT_EQ(storeInt("CornType"), 2);
-    EXPECT_EQ(engine.trace().count("sound", "CornCoins"), 1u);
 }
 
 TEST_F(PopcornScene, ARewardThatArrivesAfterItsControllerIsGoneIsDropped) {
@@ -255,6 +261,15 @@ TEST_F(PopcornScene, TheControllerSubscribesWhileOnAndLeavesItsSceneIndexWhenOff
     auto logs = texts("log");
     EXPECT_EQ(std::vector<std::string>(logs.end() - 4, logs.end()),
               (std::vector<std::string>{"Start generating numbers: 7", "2", "4", "9"}));
+
+    // Leaving the scene switches the controller off too: it writes the index of
+    // the scene it leaves.
+    at("CornManager").setActive(true);
+    const std::string left = "LastPlayedScene " + std::to_string(engine.activeScene().buildIndex());
+    engine.trace().clear();
+    ASSERT_TRUE(engine.loadSceneNow("selectionscreen"));
+    EXPECT_TRUE(engine.trace().has("store", left));
+    EXPECT_EQ(client.integerStartSubscribers(), 0);
 }
 
 } // namespace
