@@ -68,8 +68,9 @@ TEST(WindowFocusClick, TheClickThatFocusesTheWindowIsNotLost) {
                                         "xdotool windowfocus \"$win\" click 1\n"
                                         "sleep 0.4; xdotool click 1; sleep 0.4; xdotool click 1; sleep 0.4\n"
                                         "kill \"$other\"; kill -TERM \"$game\"; wait \"$game\"\n";
+    // Its own range of server numbers: the screenshot test may start one at the same moment.
     std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
-                          "xvfb-run -a -s '-screen 0 1280x1024x24' sh '" +
+                          "xvfb-run -a -n 150 -s '-screen 0 1280x1024x24' sh '" +
                           (dir / "clicks.sh").string() + "' > '" + (dir / "out.txt").string() + "' 2> '" +
                           (dir / "err.txt").string() + "'";
     int status = std::system(command.c_str());
