@@ -1,6 +1,8 @@
 // Weapon destruction before play: the level key picks the structure, the lock
 // badges follow the owned flags, the weapon buttons buy or refuse, and the
 // popup's rewarded video pays only when watched.
+#include <climits>
+
 #include "destruction_fixture.h"
 #include "platform/standins/ads_library.h"
 #include "platform/ui/text_label.h"
@@ -31,6 +33,32 @@ TEST_P(LevelKey, PicksTheStructureModuloTheirCountAndLabelsItByIndex) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelKey,
                          ::testing::Values(LevelCase{0, 0}, LevelCase{1, 1}, LevelCase{3, 0},
                                            LevelCase{5, 2}));
+
+// Changed on purpose: the shared key stops at the largest integer instead of overflowing.
+TEST_F(DestructionScene, NextReloadsTheSceneAndRaisesTheLevelKeyUpToTheLargestInteger) {
+    for (auto [level, after] :
+         {std::pair{0, 1}, std::pair{INT_MAX - 1, INT_MAX}, std::pair{INT_MAX, INT_MAX}}) {
+        load({{"level", level}, {"Coins", 300}});
+        click("GameCanvas/MainUi/PistolButton");
+        ASSERT_EQ(game().playMode(), 1);
+        game().NextButtonFun();
+        EXPECT_EQ(engine.store().getInt("level"), after) << level;
+        engine.step();
+        EXPECT_EQ(game().playMode(), 0) << "the scene was loaded again";
+        EXPECT_EQ(game().MainNum, after % 3) << level;
+    }
+}
+
+// Changed on purpose: a controller without structures logs an error at creation
+// instead of taking the level key modulo zero.
+TEST(DestructionMainAlone, NoStructuresLogsAnErrorAndLeavesTheRestAlone) {
+    platform::Engine engine;
+    engine.newScene("Test");
+    auto& game = engine.createObject("Game").add<games::DestructionMain>();
+    engine.run(2);
+    EXPECT_TRUE(engine.trace().has("error", "MainObjects holds no structure"));
+    EXPECT_EQ(game.MainNum, 0);
+}
 
 TEST_F(DestructionScene, LockBadgesHideForOwnedWeaponsOnly) {
     load({{"Pistol", 1}, {"Stone", 1}, {"Toop", 0}});

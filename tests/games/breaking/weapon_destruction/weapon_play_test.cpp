@@ -12,6 +12,43 @@ using platform::Vec2;
 using platform::Vec3;
 using testing_support::DestructionScene;
 
+struct PoseCase {
+    const char* button;
+    const char* flag; // the owned flag, or "" for the free tap
+    Vec3 position;    // the camera's local position once its move is over
+    Vec3 rotation;    // and its world rotation
+};
+
+class CameraPose : public DestructionScene, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(CameraPose, EachWeaponMovesTheCameraLinearlyInOneSecond) {
+    const PoseCase& c = GetParam();
+    std::map<std::string, int> keys;
+    if (*c.flag) keys[c.flag] = 1;
+    load(keys);
+    SceneObject& camera = *game().MainCam;
+    const Vec3 from = camera.transform().localPosition();
+    click(std::string("GameCanvas/MainUi/") + c.button);
+    // Halfway through the move (the pistol's set-up counts for 0.5 s first), a
+    // linear move has gone half the way; the default ease would be at three quarters.
+    engine.runFor(std::string(c.button) == "PistolButton" ? 1.0 : 0.5);
+    const float way = platform::distance(from, c.position);
+    if (way > 1) {
+        EXPECT_NEAR(platform::distance(from, camera.transform().localPosition()) / way, 0.5f, 0.05f);
+    }
+    engine.runFor(0.6);
+    EXPECT_NEAR(platform::distance(camera.transform().localPosition(), c.position), 0, 1e-3f);
+    EXPECT_NEAR(platform::angleBetween(camera.transform().rotation(), platform::Quat::euler(c.rotation)), 0,
+                0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, CameraPose,
+    ::testing::Values(PoseCase{"PistolButton", "Pistol", {0.44f, -7.8f, -21.2f}, {0, 0, 0}},
+                      PoseCase{"ToopButton", "Toop", {0.44f, -3.8f, -21.2f}, {16, 0, 0}},
+                      PoseCase{"TapButton", "", {0.44f, -3.8f, -21.2f}, {16, 0, 0}},
+                      PoseCase{"StoneButton", "Stone", {0.44f, 5.2f, -38.5f}, {0, 0, 0}}));
+
 TEST_F(DestructionScene, TapsReleaseSegmentsInChildOrderAndTheLastTapWins) {
     load({{"Coins", 7}});
     choose("TapButton");
