@@ -28,3 +28,33 @@ void BM_FrameOverhead(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_FrameOverhead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+class Waiter : public platform::Component {
+  public:
+    platform::Routine Wait() { co_await platform::seconds(1000); }
+    void onCreate() override { startRoutine(Wait()); }
+};
+
+// Each object hosts a routine; the whole parent is switched off and on, then
+// destroyed. The cost per object should not grow with the number of objects.
+void BM_DeactivateAndDestroyRoutineHosts(benchmark::State& state) {
+    const auto objects = static_cast<int>(state.range(0));
+    platform::Engine engine;
+    engine.newScene("Bench");
+    for (auto _ : state) {
+        platform::SceneObject& parent = engine.createObject("Parent");
+        for (int i = 0; i < objects; ++i)
+            engine.createObject("Object", &parent).add<Waiter>();
+        parent.setActive(false);
+        parent.setActive(true);
+        engine.destroy(parent);
+        engine.step();
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+
+} // namespace
+
+BENCHMARK(BM_DeactivateAndDestroyRoutineHosts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,10 @@
 
 namespace platform {
 
+// Inside a physics step the frame time is the step's.
 float Time::delta() {
-    return Engine::current().clock().delta;
+    const Clock& c = Engine::current().clock();
+    return c.inPhysicsStep ? c.fixedDelta : c.delta;
 }
 float Time::realDelta() {
     return Engine::current().clock().realDelta;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/handle.h"
 #include "platform/value.h"
@@ -14,6 +15,7 @@ namespace platform {
 class SceneObject;
 class Transform;
 class Routine;
+struct RoutineState;
 struct TypeInfo;
 struct Contact;
 class Collider;
@@ -98,7 +100,8 @@ class Component {
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyRequested_ = false;
-    std::size_t slot_ = 0; // place in the engine's list of live components
+    std::size_t slot_ = 0;                // place in the engine's list of live components
+    std::vector<RoutineState*> routines_; // the engine's routines hosted here
 };
 
 } // namespace platform

@@ -132,8 +132,7 @@ void Engine::goLive(Scene& scene) {
     for (auto& r : scene.roots())
         roots.push_back(r->handle());
     for (auto& h : roots)
-        if (SceneObject* o = h.get())
-            o->refreshActive(true);
+        if (SceneObject* o = h.get()) o->refreshActive(true);
 }
 
 void Engine::keepAcrossLoads(SceneObject& o) {
@@ -204,19 +203,18 @@ std::unique_ptr<SceneObject> Engine::cloneTree(const SceneObject& src, CopyConte
 }
 
 SceneObject& Engine::copy(const SceneObject& original, SceneObject* parent) {
-    Vec3 p = original.transform().position();
-    Quat r = original.transform().rotation();
-    if (parent) {
-        // The local placement carries over under the new parent.
-        SceneObject& o = copy(original, Vec3{}, Quat{}, parent);
-        o.transform().setLocalPosition(original.transform().localPosition());
-        o.transform().setLocalRotation(original.transform().localRotation());
-        return o;
-    }
-    return copy(original, p, r, nullptr);
+    const Transform& t = original.transform();
+    // Under a new parent the local placement carries over; otherwise the world one.
+    if (parent) return copyPlaced(original, parent, t.localPosition(), t.localRotation(), true);
+    return copyPlaced(original, nullptr, t.position(), t.rotation(), false);
 }
 
 SceneObject& Engine::copy(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+    return copyPlaced(original, parent, position, rotation, false);
+}
+
+SceneObject& Engine::copyPlaced(const SceneObject& original, SceneObject* parent, Vec3 position,
+                                Quat rotation, bool local) {
     CopyContext cc;
     std::vector<std::pair<const Component*, Component*>> pairs;
     auto owned = cloneTree(original, cc, pairs);
@@ -229,8 +227,13 @@ SceneObject& Engine::copy(const SceneObject& original, Vec3 position, Quat rotat
     } else {
         active_->adopt(std::move(owned));
     }
-    o.transform().setPosition(position);
-    o.transform().setRotation(rotation);
+    if (local) {
+        o.transform().setLocalPosition(position);
+        o.transform().setLocalRotation(rotation);
+    } else {
+        o.transform().setPosition(position);
+        o.transform().setRotation(rotation);
+    }
     markLive(o);
     o.refreshActive(parent ? parent->activeInHierarchy_ : true);
     return o;
@@ -265,28 +268,39 @@ void Engine::destroy(Component& c) {
     componentDestroyQueue_.push_back(c.handle());
 }
 
-// Runs disabling and destruction handlers over a subtree, children last.
+void Engine::markTearingDown(SceneObject& o) {
+    o.tearingDown_ = true;
+    for (auto& ch : o.children_)
+        markTearingDown(*ch);
+}
+
+// Runs disabling and destruction handlers over a subtree, children last. The
+// subtree is marked first, so that no handler moves anything out of it or
+// into it; handlers may add components and children, which are torn down too.
 void Engine::teardown(SceneObject& o) {
+    if (!o.life_->alive) return;
+    if (!o.tearingDown_) markTearingDown(o);
     if (o.activeInHierarchy_) {
         o.activeInHierarchy_ = false;
         deactivate(o);
     }
-    for (auto& c : o.components_)
-        teardown(*c);
+    for (std::size_t i = 0; i < o.components_.size(); ++i)
+        teardown(*o.components_[i]);
     for (std::size_t i = 0; i < o.children_.size(); ++i)
         teardown(*o.children_[i]);
     o.live_ = false;
     o.life_->alive = false;
 }
 
+// Its delayed calls lapse with it (they test the host's life before running).
 void Engine::teardown(Component& c) {
+    if (!c.life_->alive) return;
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         guard(&c, "onDisable", [&] { c.onDisable(); });
     }
     if (c.created_) guard(&c, "onDestroy", [&] { c.onDestroy(); });
     stopRoutines(c, {});
-    cancelCalls(c, {});
     c.life_->alive = false;
     if (c.slot_ < components_.size() && components_[c.slot_] == &c) components_[c.slot_] = nullptr;
 }
@@ -464,6 +478,7 @@ void Engine::startRoutine(Component& host, Routine routine, std::string name) {
     state->ownerLife = host.life_;
     state->name = std::move(name);
     routines_.push_back(state);
+    host.routines_.push_back(state.get());
     resume(*state);
 }
 
@@ -485,13 +500,14 @@ void Engine::startChildRoutine(const std::shared_ptr<RoutineState>& parent, Rout
     state->ownerLife = parent->ownerLife;
     state->waitingParent = parent;
     routines_.push_back(state);
+    if (state->ownerLife && state->ownerLife->alive) state->owner->routines_.push_back(state.get());
     resume(*state);
     if (!state->done && !state->stopped)
         parent->wait = RoutineWait{RoutineWait::Kind::Child, 0, clock_.frame, state};
 }
 
 void Engine::resume(RoutineState& r) {
-    if (r.done || r.stopped || !r.handle) return;
+    if (r.done || r.stopped || !r.handle || !r.ownerLife || !r.ownerLife->alive) return;
     r.wait = {};
     r.handle.resume();
     if (r.error) {
@@ -514,14 +530,19 @@ void Engine::resume(RoutineState& r) {
 }
 
 void Engine::stopRoutines(Component& host, std::string_view name) {
-    for (auto& r : routines_)
-        if (r->owner == &host && !r->done && (name.empty() || r->name == name)) r->stopped = true;
+    for (RoutineState* r : host.routines_)
+        if (!r->done && (name.empty() || r->name == name)) r->stopped = true;
 }
 
 int Engine::routineCount(const Component* host) const {
     int n = 0;
-    for (auto& r : routines_)
-        if (!r->done && !r->stopped && (!host || r->owner == host)) ++n;
+    if (host) {
+        for (const RoutineState* r : host->routines_)
+            if (!r->done && !r->stopped) ++n;
+    } else {
+        for (auto& r : routines_)
+            if (!r->done && !r->stopped) ++n;
+    }
     return n;
 }
 
@@ -683,9 +704,14 @@ void Engine::endOfFrame() {
 
 void Engine::compact() {
     std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return r->done || r->stopped; });
-    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->slot_ = i;
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) {
+        if (!r->done && !r->stopped) return false;
+        if (r->ownerLife && r->ownerLife->alive) std::erase(r->owner->routines_, r.get());
+        return true;
+    });
+    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled || !c.hostLife->alive; });
 }
 
 // ---- free forms -------------------------------------------------------------------------

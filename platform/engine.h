@@ -128,7 +128,7 @@ class Engine {
         visitActive([&](SceneObject& o) {
             if (!found)
                 for (auto& c : o.components())
-                    if (auto* t = dynamic_cast<T*>(c.get()); t && !o.destroyRequested()) {
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) {
                         found = t;
                         break;
                     }
@@ -140,7 +140,7 @@ class Engine {
         std::vector<T*> out;
         visitActive([&](SceneObject& o) {
             for (auto& c : o.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
             return true;
         });
         return out;
@@ -199,6 +199,9 @@ class Engine {
     void endOfFrame();
     void destroyNow(SceneObject& o);
     void teardown(SceneObject& o);
+    void markTearingDown(SceneObject& o);
+    SceneObject& copyPlaced(const SceneObject& original, SceneObject* parent, Vec3 position, Quat rotation,
+                            bool local);
     void teardown(Component& c);
     void resume(RoutineState& r);
     void goLive(Scene& scene);
@@ -264,8 +267,12 @@ void destroy(SceneObject& object, float delay = 0);
 void destroy(Component& component);
 void loadScene(std::string_view name);
 void loadScene(int buildIndex);
-inline void loadSceneInBackground(std::string_view name) { loadScene(name); }
-inline void loadSceneInBackground(int buildIndex) { loadScene(buildIndex); }
+inline void loadSceneInBackground(std::string_view name) {
+    loadScene(name);
+}
+inline void loadSceneInBackground(int buildIndex) {
+    loadScene(buildIndex);
+}
 Scene& activeScene();
 SceneObject* loadTemplate(std::string_view path);
 

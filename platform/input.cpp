@@ -8,64 +8,76 @@
 namespace platform {
 
 void InputState::press(Vec2 p, int finger) {
-    auto it = std::find_if(pending_.begin(), pending_.end(), [&](auto& f) { return f.id == finger; });
-    if (it == pending_.end())
-        pending_.push_back({finger, p, true});
-    else
-        *it = {finger, p, true};
-    if (finger == 0) pointerPressedSinceFrame_ = true;
+    events_.push_back({Kind::Press, finger, p});
 }
 
 void InputState::moveTo(Vec2 p, int finger) {
-    for (auto& f : pending_)
-        if (f.id == finger) f.pos = p;
-    if (finger == 0 && pending_.empty()) pointer_ = p; // hover moves the pointer too
+    events_.push_back({Kind::Move, finger, p});
 }
 
 void InputState::release(int finger) {
-    for (auto& f : pending_)
-        if (f.id == finger) f.down = false;
-    if (finger == 0) pointerReleasedSinceFrame_ = true;
+    events_.push_back({Kind::Release, finger, {}});
 }
 
 void InputState::beginFrame() {
+    const std::vector<Finger> before = down_;
+    std::vector<Finger> ended;
+    std::vector<int> changed, waiting; // fingers that went down or up; fingers whose events wait
+    std::vector<Event> later;
+    auto has = [](const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); };
+    for (const Event& e : events_) {
+        auto it = std::find_if(down_.begin(), down_.end(), [&](auto& f) { return f.id == e.finger; });
+        bool isDown = it != down_.end();
+        bool transition = (e.kind == Kind::Press && !isDown) || (e.kind == Kind::Release && isDown);
+        if (has(waiting, e.finger) || (transition && has(changed, e.finger))) {
+            if (!has(waiting, e.finger)) waiting.push_back(e.finger);
+            later.push_back(e);
+            continue;
+        }
+        if (transition) changed.push_back(e.finger);
+        if (e.kind == Kind::Release) {
+            if (isDown) {
+                ended.push_back(*it);
+                down_.erase(it);
+            }
+        } else if (isDown) {
+            it->pos = e.at; // a move, or a press of a finger already down
+        } else if (e.kind == Kind::Press) {
+            down_.push_back({e.finger, e.at});
+        } else if (e.finger == 0) {
+            pointer_ = e.at; // hover moves the pointer
+        }
+    }
+    events_ = std::move(later);
+
+    auto find = [](const std::vector<Finger>& v, int id) {
+        auto it = std::find_if(v.begin(), v.end(), [&](auto& f) { return f.id == id; });
+        return it == v.end() ? nullptr : &*it;
+    };
     touches_.clear();
-    // Fingers that were down last frame and still are, or ended.
-    for (auto& prev : previous_) {
-        auto it = std::find_if(pending_.begin(), pending_.end(), [&](auto& f) { return f.id == prev.id; });
+    for (const Finger& prev : before) {
+        const Finger* now = find(down_, prev.id);
         Touch t;
         t.fingerId = prev.id;
-        if (it == pending_.end() || !it->down) {
-            t.position = it == pending_.end() ? prev.pos : it->pos;
-            t.deltaPosition = t.position - prev.pos;
-            t.phase = TouchPhase::Ended;
-        } else {
-            t.position = it->pos;
-            t.deltaPosition = it->pos - prev.pos;
-            t.phase = t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
-        }
+        t.position = now ? now->pos : find(ended, prev.id)->pos;
+        t.deltaPosition = t.position - prev.pos;
+        t.phase = !now ? TouchPhase::Ended
+                       : (t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved);
         touches_.push_back(t);
     }
-    for (auto& f : pending_) {
-        bool known = std::any_of(previous_.begin(), previous_.end(), [&](auto& p) { return p.id == f.id; });
-        if (!known && f.down) touches_.push_back({f.id, f.pos, {}, TouchPhase::Began});
-    }
-    std::erase_if(pending_, [](auto& f) { return !f.down; });
-    previous_ = pending_;
+    for (const Finger& f : down_)
+        if (!find(before, f.id)) touches_.push_back({f.id, f.pos, {}, TouchPhase::Began});
 
     // The primary pointer follows finger 0.
-    bool held = std::any_of(pending_.begin(), pending_.end(), [](auto& f) { return f.id == 0; });
-    for (auto& f : pending_)
-        if (f.id == 0) pointer_ = f.pos;
-    for (auto& t : touches_)
-        if (t.fingerId == 0 && t.phase == TouchPhase::Ended) pointer_ = t.position;
-    pointerDown_ = pointerPressedSinceFrame_;
-    pointerUp_ = pointerReleasedSinceFrame_;
-    pointerHeld_ = held || pointerDown_;
-    if (pointerUp_ && !held) pointerHeld_ = false;
+    const Finger* primary = find(down_, 0);
+    const Finger* lifted = find(ended, 0);
+    if (primary) pointer_ = primary->pos;
+    if (lifted) pointer_ = lifted->pos;
+    pointerDown_ = primary && !find(before, 0);
+    pointerUp_ = lifted != nullptr;
+    pointerHeld_ = primary != nullptr;
     pointerDelta_ = pointer_ - lastPointer_;
     lastPointer_ = pointer_;
-    pointerPressedSinceFrame_ = pointerReleasedSinceFrame_ = false;
 }
 
 const Touch& InputState::touch(int i) const {

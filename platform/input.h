@@ -19,7 +19,10 @@ struct Touch {
 
 class InputState {
   public:
-    // Injection; takes effect at the start of the next frame.
+    // Injection; takes effect at the start of the next frame. Each finger
+    // goes down or up at most once a frame: a second press or release waits
+    // for the next frame, so that a tap between two frames is seen held for
+    // one frame and released in the next, as a touch on a device is.
     void press(Vec2 pixels, int finger = 0);
     void moveTo(Vec2 pixels, int finger = 0);
     void release(int finger = 0);
@@ -35,17 +38,21 @@ class InputState {
     Vec2 pointerDelta() const { return pointerDelta_; }
 
   private:
+    enum class Kind { Press, Move, Release };
+    struct Event {
+        Kind kind;
+        int finger;
+        Vec2 at;
+    };
     struct Finger {
         int id;
         Vec2 pos;
-        bool down;
     };
-    std::vector<Finger> pending_;  // fingers as injected
-    std::vector<Finger> previous_; // fingers as of the last frame
+    std::vector<Event> events_; // injected since the last frame, in order
+    std::vector<Finger> down_;  // fingers down, in the order they went down
     std::vector<Touch> touches_;
     Vec2 pointer_, pointerDelta_, lastPointer_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
-    bool pointerPressedSinceFrame_ = false, pointerReleasedSinceFrame_ = false;
 };
 
 // Static reads for game code, on the current engine's input.

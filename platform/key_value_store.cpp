@@ -35,7 +35,7 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
             std::filesystem::rename(path, aside, ec);
             if (!ec) {
                 movedAside_ = aside;
-                logError("store " + path + " could not be read; moved aside to " + aside +
+                logError("store " + path + " could not be read as a store; moved aside to " + aside +
                          ", starting empty");
                 if (open(path)) return;
             } else {
@@ -69,6 +69,11 @@ bool KeyValueStore::open(const std::string& path) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    if (!isStore()) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
     const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
                         " i INTEGER, f REAL, s TEXT);"
@@ -79,6 +84,24 @@ bool KeyValueStore::open(const std::string& path) {
         return false;
     }
     return true;
+}
+
+// Read before anything is written: a database with tables, none of them
+// ours, belongs to someone else. An empty one is a store not yet written.
+bool KeyValueStore::isStore() const {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) !=
+        SQLITE_OK)
+        return false;
+    bool tables = false, ours = false;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        tables = true;
+        const unsigned char* name = sqlite3_column_text(st, 0);
+        if (name && std::string_view(reinterpret_cast<const char*>(name)) == "kv") ours = true;
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE && (ours || !tables);
 }
 
 std::optional<KeyValueStore::Row> KeyValueStore::read(std::string_view key) const {

@@ -42,6 +42,7 @@ class KeyValueStore {
         std::string s;
     };
     bool open(const std::string& path);
+    bool isStore() const;
     std::optional<Row> read(std::string_view key) const;
     void write(std::string_view key, Kind kind, long long i, double f, std::string_view s);
     sqlite3* db_ = nullptr;

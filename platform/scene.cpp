@@ -12,10 +12,11 @@ SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object) {
 }
 
 std::unique_ptr<SceneObject> Scene::release(SceneObject& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &object; });
-    if (it == roots_.end()) return nullptr;
+    // From the back: a scene is emptied last root first.
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& p) { return p.get() == &object; });
+    if (it == roots_.rend()) return nullptr;
     auto out = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
     out->scene_ = nullptr;
     return out;
 }

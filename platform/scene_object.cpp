@@ -35,15 +35,20 @@ void SceneObject::refreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Engine& e = Engine::current();
-    if (now) {
+    if (now)
         e.activate(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (activeInHierarchy_) children_[i]->refreshActive(true);
-    } else {
+    else
         e.deactivate(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            children_[i]->refreshActive(false);
-    }
+    if (children_.empty()) return;
+    // Handlers may re-parent or reorder children as they run: walk the
+    // children as they stood, each while it is still ours, with our state of
+    // the moment (a handler may have turned it again).
+    std::vector<Handle<SceneObject>> walk;
+    walk.reserve(children_.size());
+    for (auto& c : children_)
+        walk.push_back(c->handle());
+    for (auto& h : walk)
+        if (SceneObject* c = h.get(); c && c->parent_ == this) c->refreshActive(activeInHierarchy_);
 }
 
 void SceneObject::keepAcrossLoads() {
@@ -69,7 +74,7 @@ int SceneObject::siblingIndex() const {
 }
 
 void SceneObject::setSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_ || refuseChangeWhileDying()) return;
     auto& list = parent_->children_;
     int from = siblingIndex();
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
@@ -87,6 +92,7 @@ bool SceneObject::isDescendantOf(const SceneObject& a) const {
 void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     if (newParent == parent_ && (newParent || scene_)) return;
     if (newParent && (newParent == this || newParent->isDescendantOf(*this))) return;
+    if (refuseChangeWhileDying(newParent)) return;
     Vec3 wp = transform_.position();
     Quat wr = transform_.rotation();
     Vec3 ws = transform_.lossyScale();
@@ -116,6 +122,18 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         transform_.setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     if (live_) refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+// The engine walks a tree it destroys as it stood when destruction began;
+// nothing is moved into it or out of it meanwhile.
+bool SceneObject::refuseChangeWhileDying(const SceneObject* newParent) const {
+    const SceneObject* dying =
+        tearingDown_ ? this : (newParent && newParent->tearingDown_ ? newParent : nullptr);
+    if (!dying) return false;
+    logError("cannot re-parent " + path() +
+             (dying == this ? ": it is being destroyed"
+                            : " under " + dying->path() + ": that is being destroyed"));
+    return true;
 }
 
 SceneObject& SceneObject::adoptChild(std::unique_ptr<SceneObject> child) {

@@ -122,6 +122,7 @@ class SceneObject {
             ch->template collect<T>(out, includeInactive);
     }
     void refreshActive(bool parentActive);
+    bool refuseChangeWhileDying(const SceneObject* newParent = nullptr) const;
 
     Transform transform_{*this};
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
@@ -132,7 +133,8 @@ class SceneObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyRequested_ = false;
-    bool live_ = false; // part of a running scene (not a stored template)
+    bool tearingDown_ = false; // its disabling and destruction handlers are running
+    bool live_ = false;        // part of a running scene (not a stored template)
 };
 
 } // namespace platform

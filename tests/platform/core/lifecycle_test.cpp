@@ -205,3 +205,30 @@ TEST(EulerAngles, RoundTripInTheGamesOrder) {
     Vec3 r = Quat::euler({0, 90, 0}) * Vec3::forward();
     EXPECT_NEAR(r.x, 1, 1e-5);
 }
+
+namespace {
+class StepClock : public Component {
+  public:
+    float physicsDelta = 0, frameDelta = 0;
+    void onPhysicsStep() override { physicsDelta = Time::delta(); }
+    void onFrame() override { frameDelta = Time::delta(); }
+};
+} // namespace
+
+TEST_F(LifecycleTest, FrameTimeInsideAPhysicsStepIsTheStep) {
+    engine.newScene("T");
+    auto& c = engine.createObject("O").add<StepClock>();
+    engine.run(3);
+    EXPECT_FLOAT_EQ(c.physicsDelta, 0.02f);
+    EXPECT_FLOAT_EQ(c.frameDelta, 1.0f / 60.0f);
+}
+
+TEST_F(LifecycleTest, LookupsByTypeSkipComponentsWhoseDestructionIsRequested) {
+    engine.newScene("T");
+    auto& o = engine.createObject("O");
+    auto& gone = o.add<Probe>();
+    auto& kept = engine.createObject("K").add<Probe>();
+    destroy(gone);
+    EXPECT_EQ(findComponent<Probe>(), &kept);
+    EXPECT_EQ(findComponents<Probe>(), (std::vector<Probe*>{&kept}));
+}

@@ -54,6 +54,12 @@ class Host : public Component {
         missing->name = "x"; // missing object
         log.push_back("unreachable");
     }
+    Routine StopsItself() {
+        log.push_back("stopping");
+        stopRoutine("StopsItself");
+        co_await nextFrame();
+        log.push_back("unreachable");
+    }
     void Ping() { log.push_back("ping @" + std::to_string(Time::frame())); }
     void Say(std::string s) { log.push_back("say " + s); }
     void onFrame() override {
@@ -64,6 +70,7 @@ class Host : public Component {
         d.routine("Steps", &Host::Steps)
             .routine("Repeat", &Host::Repeat)
             .routine("WithArgument", &Host::WithArgument)
+            .routine("StopsItself", &Host::StopsItself)
             .op("Ping", &Host::Ping)
             .op("Say", &Host::Say);
     }
@@ -118,6 +125,21 @@ TEST_F(RoutineTest, StopByNameEndsEveryInstanceAndDeactivationEndsAll) {
     engine.runFor(0.3);
     EXPECT_EQ(host->ticks, ticks);
     EXPECT_EQ(engine.routineCount(host), 0);
+}
+
+TEST_F(RoutineTest, ARoutineStopsItselfAndNestedOnesEndWithTheirHost) {
+    host->startRoutine("StopsItself");
+    host->startRoutine(host->Outer());
+    engine.run(3);
+    host->object().setActive(false); // the inner routine is waiting
+    host->object().setActive(true);
+    engine.run(10);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"stopping", "outer begins", "inner begins"}));
+    host->startRoutine(host->Outer());
+    destroy(host->object());
+    engine.run(10);
+    EXPECT_EQ(engine.routineCount(), 0);
+    EXPECT_FALSE(engine.trace().has("error"));
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,4 +78,25 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideNeverOverwritten) {
     EXPECT_EQ(content, "this is not a store, but somebody's precious bytes");
     engine.store().setInt("level", 1); // the game goes on with a fresh store
     EXPECT_EQ(KeyValueStore(file()).getInt("level"), 1);
+}
+
+TEST_F(StoreTest, AnotherProgramsDatabaseIsNotAStoreAndIsLeftAsItWas) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me');", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    std::string before = bytes(file());
+    Engine engine({.storePath = file()});
+    EXPECT_EQ(engine.trace().count("error", "moved aside"), 1u);
+    ASSERT_TRUE(engine.store().movedAside().has_value());
+    EXPECT_EQ(bytes(*engine.store().movedAside()), before);
+    engine.store().setInt("level", 2);
+    EXPECT_EQ(KeyValueStore(file()).getInt("level"), 2);
 }
