@@ -22,25 +22,17 @@ void PointerFeed::cancel() {
 }
 
 void PointerFeed::deliver(platform::InputState& input) {
-    bool changed = false; // one press or release a frame; the next waits
-    std::size_t done = 0;
-    for (; done < queue_.size(); ++done) {
-        const Event& e = queue_[done];
-        if (e.kind == Kind::Move) {
+    // The engine's input takes at most one press or release of a finger a
+    // frame and keeps the rest for later frames, so everything goes in order.
+    for (const Event& e : queue_) {
+        if (e.kind == Kind::Move)
             input.moveTo(e.at);
-            continue;
-        }
-        if (changed) break;
-        changed = true;
-        if (e.kind == Kind::Press) {
+        else if (e.kind == Kind::Press)
             input.press(e.at);
-            delivered_ = true;
-        } else {
-            if (delivered_) input.release();
-            delivered_ = false;
-        }
+        else
+            input.release();
     }
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(done));
+    queue_.clear();
 }
 
 } // namespace app::window

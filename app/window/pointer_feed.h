@@ -1,8 +1,9 @@
 // The mouse as the game's primary pointer and single touch (finger 0).
 // Presses, moves and releases are queued as the window system reports them
-// and handed to the engine's input once a frame, with at most one press or
-// release in each frame: the next one waits for the next frame, so that even
-// the quickest click is seen held for a frame, as a touch on a device is.
+// and handed to the engine's input once a frame; the input takes at most one
+// press or release in each frame, so that even the quickest click is seen
+// held for a frame, as a touch on a device is. A release without a press
+// (one that began outside the game) is dropped.
 #pragma once
 
 #include <vector>
@@ -21,8 +22,7 @@ class PointerFeed {
     void cancel();
     bool held() const { return held_; }
 
-    // Hands what came since the last frame to `input`, up to a second press
-    // or release.
+    // Hands what came since the last frame to `input`.
     void deliver(platform::InputState& input);
 
   private:
@@ -32,8 +32,7 @@ class PointerFeed {
         platform::Vec2 at;
     };
     std::vector<Event> queue_;
-    bool held_ = false;      // as the window system reports it
-    bool delivered_ = false; // as the engine was last told
+    bool held_ = false; // as the window system reports it
 };
 
 } // namespace app::window

@@ -90,17 +90,12 @@ bool UiSystem::pointerOverUi() const {
 void UiSystem::onInput() {
     InputState& in = Engine::current().input();
     Vec2 at = in.pointerPosition();
-    bool down = in.pointerDown(), up = in.pointerUp(), held = in.pointerHeld();
-    if (down && up && held) { // released and pressed again since the last frame
-        pointerUp(at);
+    // The input takes one press or release a frame, so down and up never meet.
+    if (in.pointerDown())
         pointerDown(at);
-        return;
-    }
-    if (down)
-        pointerDown(at);
-    else if (held)
+    else if (in.pointerHeld())
         pointerHeld(at, in.pointerDelta());
-    if (up) pointerUp(at);
+    if (in.pointerUp()) pointerUp(at);
 }
 
 void UiSystem::pointerDown(Vec2 pixel) {
