@@ -1,5 +1,7 @@
 #include "platform/key_value_store.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <sqlite3.h>
@@ -144,7 +146,9 @@ void KeyValueStore::write(std::string_view key, Kind kind, long long i, double f
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {
     auto r = read(key);
-    return r && r->kind == Kind::Int ? static_cast<int>(r->i) : fallback;
+    if (!r || r->kind != Kind::Int) return fallback;
+    // A row written by another program may not fit: it reads as the nearest int.
+    return static_cast<int>(std::clamp<long long>(r->i, INT_MIN, INT_MAX));
 }
 float KeyValueStore::getFloat(std::string_view key, float fallback) const {
     auto r = read(key);

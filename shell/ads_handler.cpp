@@ -2,6 +2,7 @@
 
 #include "platform/fields.h"
 #include "platform/standins/ads_library.h"
+#include "shell/level_keys.h"
 
 namespace shell {
 
@@ -47,8 +48,7 @@ void AdsHandler::ShowShufflePartnerAdmob() {
     if (absent()) return;
     if (timeStore <= 60) return;
     timeStore = 0;
-    Store::setInt("AdsCount", Store::getInt("AdsCount") + 1);
-    if (Store::getInt("AdsCount") % 2 == 0) {
+    if (raiseKey("AdsCount") % 2 == 0) {
         platform::logLine("Partner ad");
         AdsLibrary::get().showInterstitial(AdNetwork::Partner);
     } else {

@@ -3,6 +3,7 @@
 #include "platform/fields.h"
 #include "platform/ui/image.h"
 #include "shell/ads_handler.h"
+#include "shell/level_keys.h"
 
 namespace shell {
 
@@ -25,8 +26,7 @@ void FadeScreenLodingScreen::onFrame() {
         if (bar->fillAmount() > 0.7f) {
             logLine("2");
             isFilling = false;
-            Store::setInt("adsVal", Store::getInt("adsVal") + 1);
-            if (Store::getInt("adsVal") % 2 == 0) AdsHandler::Instance().ShowShufflePartnerAdmob();
+            if (raiseKey("adsVal") % 2 == 0) AdsHandler::Instance().ShowShufflePartnerAdmob();
             logLine("ShowIntersicial");
             startRoutine("co_Update");
             isStep = 1;

@@ -3,6 +3,7 @@
 #include "platform/fields.h"
 #include "platform/standins/browser.h"
 #include "platform/ui/image.h"
+#include "shell/level_keys.h"
 
 namespace shell {
 
@@ -12,9 +13,9 @@ void AdsShuffling::onStart() {
     childAds.clear();
     for (int i = 0; i < object().childCount(); ++i)
         childAds.push_back(object().child(i).handle());
-    Store::setInt("AdsNumber", Store::getInt("AdsNumber") + 1);
+    int number = raiseKey("AdsNumber");
     if (childAds.empty()) return;
-    int shown = Store::getInt("AdsNumber") % childAds.count();
+    int shown = pickIndex(number, childAds.count(), "the promotion tiles");
     childAds[shown]->setActive(true);
 }
 
@@ -34,8 +35,7 @@ void LocalAdsShufflerBase::onCreate() {
 }
 
 void LocalAdsShufflerBase::LoadAD() {
-    int stored = Store::getInt(key_);
-    int next = stored < AdsImages.count() - 1 ? stored + 1 : 0;
+    int next = nextInCycle(Store::getInt(key_), AdsImages.count(), "AdsImages");
     Store::setInt(key_, next);
     if (logs_) platform::logLine("value is " + std::to_string(next));
     numberAD = next;

@@ -1,7 +1,5 @@
 #include "games/breaking/weapon_destruction/destruction_main.h"
 
-#include <climits>
-
 #include "games/breaking/weapon_destruction/structure_bodies.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera.h"
@@ -15,6 +13,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/text_label.h"
 #include "shell/event_manager.h"
+#include "shell/level_keys.h"
 #include "shell/vibration_manager.h"
 
 namespace games {
@@ -60,13 +59,6 @@ void addCoins(int amount) {
     Store::setInt("Coins", Store::getInt("Coins") + amount);
 }
 
-// The shared "level" key: one counter, read and written in the same step by
-// every game that moves it on. It stops at the largest integer the store holds.
-void raiseLevelKey() {
-    int level = Store::getInt("level");
-    Store::setInt("level", level == INT_MAX ? level : level + 1);
-}
-
 void lightVibration() {
     VibrationManager::Instance().LightVibration();
 }
@@ -78,8 +70,7 @@ SceneObject& DestructionMain::structure() const {
 }
 
 void DestructionMain::onCreate() {
-    if (MainObjects.empty()) throw MissingObject("MainObjects holds no structure");
-    MainNum = Store::getInt("level") % MainObjects.count();
+    MainNum = shell::pickFromKey("level", MainObjects.count(), "MainObjects");
     LevelText->need<TextLabel>().text = "Level : " + std::to_string(MainNum);
     if (Store::getInt("Toop") == 1) ToopLock->setActive(false);
     if (Store::getInt("Pistol") == 1) PistolLock->setActive(false);
@@ -139,7 +130,7 @@ void DestructionMain::Add() {
 
 void DestructionMain::NextButtonFun() {
     platform::loadScene(platform::activeScene().buildIndex());
-    raiseLevelKey();
+    shell::raiseKey("level");
 }
 
 void DestructionMain::ReloadFun() {

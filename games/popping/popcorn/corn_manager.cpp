@@ -12,6 +12,7 @@
 #include "platform/tween/tween.h"
 #include "shell/ads_handler.h"
 #include "shell/event_manager.h"
+#include "shell/level_keys.h"
 #include "shell/sound_managers.h"
 
 namespace games {
@@ -25,10 +26,6 @@ constexpr int kKernels = 108;
 constexpr int kVariants = 9;
 constexpr int kSmallLeaves = 5;
 constexpr int kLongLeaves = 6;
-
-void raise(const char* key) {
-    Store::setInt(key, Store::getInt(key) + 1);
-}
 
 } // namespace
 
@@ -62,7 +59,7 @@ void CornManager::onStart() {
         std::swap(localChildren[i], localChildren[platform::Random::range(i, count)]);
 
     totalClicable = kKernels;
-    cornType = Store::getInt("CornType") % kVariants;
+    cornType = shell::pickFromKey("CornType", kVariants, "the corn variants");
     switch (cornType) {
     case 0:
     case 8:
@@ -155,11 +152,11 @@ Routine CornManager::co_LongPealingCompleted() {
 }
 
 void CornManager::ShowWinningPanel() {
-    raise("CornLevel");
+    shell::raiseKey("CornLevel");
     shell::EventManager::TriggerEvent("ShowMyScreen");
     endingParticles->setActive(true);
     platform::pauseTweens("CornRotation");
-    raise("CornType");
+    shell::raiseKey("CornType");
 }
 
 void CornManager::OnClickBtnX3() {
@@ -185,7 +182,7 @@ void CornManager::startMoveOn() {
 
 Routine CornManager::LoadScene() {
     co_await platform::seconds(0.2f);
-    raise("CornType");
+    shell::raiseKey("CornType");
     platform::loadScene(platform::activeScene().buildIndex());
 }
 

@@ -100,3 +100,21 @@ TEST_F(StoreTest, AnotherProgramsDatabaseIsNotAStoreAndIsLeftAsItWas) {
     engine.store().setInt("level", 2);
     EXPECT_EQ(KeyValueStore(file()).getInt("level"), 2);
 }
+
+TEST_F(StoreTest, AStoredIntegerOutsideThirtyTwoBitsReadsAsTheNearestInt) {
+    {
+        KeyValueStore s(file()); // makes the table
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "INSERT OR REPLACE INTO kv (key, kind, i, f, s) VALUES "
+                 "('big', 0, 999999999999, 0, ''), ('small', 0, -999999999999, 0, ''),"
+                 "('edge', 0, 2147483647, 0, '')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    KeyValueStore s(file());
+    EXPECT_EQ(s.getInt("big"), 2147483647);
+    EXPECT_EQ(s.getInt("small"), -2147483647 - 1);
+    EXPECT_EQ(s.getInt("edge"), 2147483647);
+}

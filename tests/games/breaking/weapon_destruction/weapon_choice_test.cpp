@@ -56,7 +56,7 @@ TEST(DestructionMainAlone, NoStructuresLogsAnErrorAndLeavesTheRestAlone) {
     engine.newScene("Test");
     auto& game = engine.createObject("Game").add<games::DestructionMain>();
     engine.run(2);
-    EXPECT_TRUE(engine.trace().has("error", "MainObjects holds no structure"));
+    EXPECT_TRUE(engine.trace().has("error", "MainObjects is empty"));
     EXPECT_EQ(game.MainNum, 0);
 }
 
