@@ -1,6 +1,7 @@
 #include "platform/loader/scene_files.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/asset.h"
@@ -100,24 +101,48 @@ void SceneFiles::readBuild() {
     }
 }
 
+// The catalogue is assets.json and, beside it, one file per game under
+// assets/ (read in name order). Asset names are one namespace: a name that
+// two files define is a fault.
 void SceneFiles::loadCatalogue() {
     if (catalogueLoaded_) return;
     catalogueLoaded_ = true;
-    const std::string file = "assets.json";
     std::error_code ec;
-    std::string key = std::filesystem::weakly_canonical(directory_ / file, ec).string();
+    std::string key = std::filesystem::weakly_canonical(directory_ / "assets.json", ec).string();
     auto& loaded = loadedCatalogues();
     if (auto it = loaded.find(key); it != loaded.end()) {
         setupFaults_.insert(setupFaults_.end(), it->second.begin(), it->second.end());
         return;
     }
+    std::vector<std::string> files{"assets.json"};
+    std::vector<std::string> more;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_ / "assets", ec))
+        if (entry.path().extension() == ".json") more.push_back("assets/" + entry.path().filename().string());
+    std::sort(more.begin(), more.end());
+    files.insert(files.end(), more.begin(), more.end());
+
     std::vector<std::string> faults;
-    std::string fault;
-    if (const nlohmann::json* doc = read(file, fault))
-        faults = assets().load(*doc, shown(file));
-    else
-        faults.push_back(fault);
-    parsed_.erase(file); // the catalogue is read once; its text is not needed again
+    std::map<std::string, std::string> definedIn; // "section/name" -> file
+    for (const std::string& file : files) {
+        std::string fault;
+        const nlohmann::json* doc = read(file, fault);
+        if (!doc) {
+            faults.push_back(fault);
+            continue;
+        }
+        if (doc->is_object())
+            for (auto& [section, entries] : doc->items())
+                if (entries.is_object())
+                    for (auto& [name, entry] : entries.items()) {
+                        auto [it, fresh] = definedIn.emplace(section + "/" + name, file);
+                        if (!fresh)
+                            faults.push_back(shown(file) + ": " + section + "/" + name +
+                                             " is already defined in " + shown(it->second));
+                    }
+        auto found = assets().load(*doc, shown(file));
+        faults.insert(faults.end(), found.begin(), found.end());
+        parsed_.erase(file); // the catalogue is read once; its text is not needed again
+    }
     setupFaults_.insert(setupFaults_.end(), faults.begin(), faults.end());
     loaded.emplace(key, std::move(faults));
 }

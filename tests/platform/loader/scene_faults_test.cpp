@@ -215,3 +215,22 @@ TEST(SceneBuildFile, FaultsOfTheBuildListAreReported) {
 }
 
 } // namespace
+
+TEST(SceneCatalogueFiles, AGamesOwnFileAddsItsAssetsAndANameDefinedTwiceIsAFault) {
+    testing_support::registerLoaderTestTypes();
+    SceneDir dir;
+    dir.write("build.json", R"({"scenes": ["Main"]})");
+    dir.write("assets.json", R"({"tones": {"CatalogueShared": {"length": 0.5}}})");
+    dir.write("assets/Beta.json",
+              R"({"tones": {"CatalogueBeta": {"length": 2}, "CatalogueShared": {"length": 1}}})");
+    dir.write("assets/Alpha.json", R"({"tones": {"CatalogueAlpha": {"length": 1.5}}})");
+    dir.write("Main.json", R"({"objects": [{"name": "A"}]})");
+    SceneLibrary library(dir.path());
+    Engine engine;
+    EXPECT_THAT(
+        library.checkAll(),
+        ElementsAre(
+            "scenes/assets/Beta.json: tones/CatalogueShared is already defined in scenes/assets.json"));
+    EXPECT_NE(assets().findAny("CatalogueAlpha"), nullptr);
+    EXPECT_NE(assets().findAny("CatalogueBeta"), nullptr);
+}
