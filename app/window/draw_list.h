@@ -56,7 +56,8 @@ struct LineItem {
     float width = 0.1f;
 };
 
-// Live particles, each a small square facing the camera in its own colour.
+// Live particles, each a small square facing the camera in its own colour
+// times the item's look colour (its particle renderer's material).
 struct ParticlesItem {
     const std::vector<platform::Particle>* particles = nullptr;
 };

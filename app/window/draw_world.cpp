@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite.h"
@@ -113,11 +114,16 @@ struct Collector {
         add(std::move(item));
     }
 
+    // Tinted by the material of the object's particle renderer, when it has one.
     void particles(const ParticleSystem& p) {
         if (p.particles().empty()) return;
+        const auto* renderer = p.object().get<ParticleRenderer>();
+        if (renderer && !renderer->enabled()) return;
         WorldItem item;
+        if (renderer) item.look = lookOf(renderer->sharedMaterial());
         item.look.lit = false;
         item.look.blended = true;
+        item.look.texture = nullptr;
         item.distance = distanceTo(p.transform().position());
         item.objectPath = p.object().path();
         item.shape = ParticlesItem{&p.particles()};

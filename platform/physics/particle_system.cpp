@@ -47,12 +47,13 @@ void ParticleSystem::play() {
     playing_ = emitting_ = true;
     elapsed_ = 0;
     emitCarry_ = 0;
-    emit(burst);
+    burstOwed_ = true;
 }
 
 void ParticleSystem::stop() {
     emitting_ = false;
     playing_ = false;
+    burstOwed_ = false;
 }
 
 void ParticleSystem::clear() {
@@ -86,6 +87,10 @@ void ParticleSystem::spawn() {
 }
 
 void ParticleSystem::advance(float dt, Vec3 worldGravity) {
+    if (burstOwed_) {
+        burstOwed_ = false;
+        emit(burst); // from where the object stands now, moved with the rest below
+    }
     std::size_t w = 0;
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         Particle p = particles_[i];

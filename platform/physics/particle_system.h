@@ -3,6 +3,11 @@
 // of `spread` degrees, and move under `gravity` times the world's gravity.
 // The system moves its particles on every physics step.
 //
+// A play's burst leaves at the system's next step, from where its object
+// stands then: code may play a system and move it in the same frame, and the
+// burst starts at the new place. `emit` spawns at once, where the object is.
+// How the particles look is the ParticleRenderer's (platform/render/).
+//
 // With `collision` set, each particle's path over a step is tested against
 // the 3D physics world (solid colliders on the layers of `collisionMask`); a
 // particle that hits a collider dies there, and once per step for each object
@@ -59,10 +64,11 @@ class ParticleSystem : public Component {
 
     ~ParticleSystem() override;
 
-    // Starts emitting (again from the start of the duration, with the burst).
-    // Playing a system that plays already changes nothing.
+    // Starts emitting (again from the start of the duration), with the burst
+    // at the next step. Playing a system that plays already changes nothing.
     void play();
-    // Stops emitting; live particles go on until their lifetime ends.
+    // Stops emitting, a play's burst not yet out included; live particles go
+    // on until their lifetime ends.
     void stop();
     // Stops emitting and removes every live particle.
     void clear();
@@ -96,6 +102,7 @@ class ParticleSystem : public Component {
     bool seeded_ = false;
     bool playing_ = false;
     bool emitting_ = false;
+    bool burstOwed_ = false; // a play's burst, spawned at the next advance
     float elapsed_ = 0;
     float emitCarry_ = 0;
 };

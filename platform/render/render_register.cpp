@@ -4,6 +4,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -19,6 +20,7 @@ void registerRenderComponents() {
     registry().add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry().add<SpriteRenderer>("SpriteRenderer");
     registry().add<LineRenderer>("LineRenderer");
+    registry().add<ParticleRenderer>("ParticleRenderer");
     registry().add<Animator>("Animator");
     registerRenderAssets(assets());
 }

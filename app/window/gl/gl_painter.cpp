@@ -139,7 +139,7 @@ void GlPainter::paintItem(const View& view, const WorldItem& item) {
     else if (auto* l = std::get_if<LineItem>(&item.shape))
         paintLine(view, item, *l);
     else if (auto* p = std::get_if<ParticlesItem>(&item.shape))
-        paintParticles(view, *p);
+        paintParticles(view, item.look.color, *p);
 }
 
 void GlPainter::paintMesh(const View& view, const WorldItem& item, const MeshItem& mesh) {
@@ -189,7 +189,7 @@ void GlPainter::paintLine(const View& view, const WorldItem& item, const LineIte
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-void GlPainter::paintParticles(const View& view, const ParticlesItem& particles) {
+void GlPainter::paintParticles(const View& view, Color tinted, const ParticlesItem& particles) {
     // Squares in the camera's own space, so that they face it.
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -200,11 +200,12 @@ void GlPainter::paintParticles(const View& view, const ParticlesItem& particles)
     for (const Particle& q : *particles.particles) {
         Vec3 c = view.worldToCamera.transformPoint(q.position);
         float h = q.size * 0.5f;
+        Color shown = tint(q.color, tinted);
         const Vec3 at[6] = {{c.x - h, c.y - h, c.z}, {c.x + h, c.y - h, c.z}, {c.x + h, c.y + h, c.z},
                             {c.x - h, c.y - h, c.z}, {c.x + h, c.y + h, c.z}, {c.x - h, c.y + h, c.z}};
         for (const Vec3& v : at) {
             corners.insert(corners.end(), {v.x, v.y, v.z});
-            colours.insert(colours.end(), {q.color.r, q.color.g, q.color.b, q.color.a});
+            colours.insert(colours.end(), {shown.r, shown.g, shown.b, shown.a});
         }
     }
     glEnableClientState(GL_VERTEX_ARRAY);

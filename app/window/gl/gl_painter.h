@@ -26,7 +26,7 @@ class GlPainter {
     void paintMesh(const View& view, const WorldItem& item, const MeshItem& mesh);
     void paintSprite(const View& view, const WorldItem& item, const SpriteItem& sprite);
     void paintLine(const View& view, const WorldItem& item, const LineItem& line);
-    void paintParticles(const View& view, const ParticlesItem& particles);
+    void paintParticles(const View& view, platform::Color tinted, const ParticlesItem& particles);
     void paintUi(const DrawList& list, const Viewport& viewport);
     void useLook(const Look& look);
 

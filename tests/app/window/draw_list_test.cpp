@@ -9,6 +9,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/material_instances.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene_object.h"
@@ -210,6 +211,34 @@ TEST_F(DrawListTest, SpritesLinesAndParticlesAreDrawnAsTheirSettingsSay) {
     const auto& l = std::get<LineItem>(list.solid[0].shape);
     EXPECT_EQ(l.points, (std::vector<Vec3>{{0, 5, 0}, {1, 5, 0}})); // its own space, placed in the world
     EXPECT_EQ(list.solid[0].look.color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(DrawListTest, ParticlesAreTintedByTheirRenderersMaterialAndHiddenWithIt) {
+    camera();
+    auto particleLook = [&]() -> std::optional<Look> {
+        for (const auto& i : buildDrawList(engine).blended)
+            if (i.objectPath == "Burst") return i.look;
+        return std::nullopt;
+    };
+    auto& burst = engine.createObject("Burst");
+    auto& ps = burst.add<ParticleSystem>();
+    ps.stop();
+    ps.emit(3);
+    ASSERT_TRUE(particleLook());
+    EXPECT_EQ(particleLook()->color, Color::white()) << "without a renderer: the particles' own colours";
+
+    auto& r = burst.add<ParticleRenderer>();
+    r.setMaterial(&red);
+    EXPECT_EQ(particleLook()->color, red.color);
+    r.setMaterial(&glass); // swapped by code
+    ASSERT_TRUE(particleLook());
+    EXPECT_EQ(particleLook()->color, glass.color);
+    EXPECT_FALSE(particleLook()->lit);
+    EXPECT_TRUE(particleLook()->blended);
+
+    r.setEnabled(false);
+    EXPECT_FALSE(particleLook()) << "the renderer off hides the particles";
+    EXPECT_EQ(ps.particleCount(), 3);
 }
 
 TEST_F(DrawListTest, TheUiComesInCanvasOrderThenTreeOrderWithFillClipAndTextSize) {

@@ -31,8 +31,10 @@ TEST_F(Particles, EmitsAtItsRateAndBurstAndStops) {
     EXPECT_FALSE(ps.isPlaying());
     ps.play();
     EXPECT_TRUE(ps.isPlaying());
-    EXPECT_EQ(ps.particleCount(), 7);
-    engine.runFor(1.0);
+    EXPECT_EQ(ps.particleCount(), 0) << "the burst waits for the next step";
+    engine.runFor(0.02);
+    EXPECT_EQ(ps.particleCount(), 8); // the burst and the first of the rate
+    engine.runFor(0.98);
     EXPECT_NEAR(ps.particleCount(), 57, 1);
     ps.stop();
     EXPECT_FALSE(ps.isPlaying());
@@ -61,6 +63,54 @@ TEST_F(Particles, ParticlesMoveAlongForwardWithinTheSpreadAndDie) {
     }
     engine.runFor(0.5);
     EXPECT_EQ(ps.particleCount(), 0);
+}
+
+// Plays its system and moves it to the next place in the same frame, as a
+// game does when a burst should start where something was hit.
+class PlayThenMove : public Component {
+  public:
+    ParticleSystem* system = nullptr;
+    std::vector<Vec3> places;
+    void onFrame() override {
+        if (places.empty()) return;
+        system->stop();
+        system->play();
+        system->transform().setPosition(places.front());
+        places.erase(places.begin());
+    }
+};
+
+TEST_F(Particles, APlaysBurstLeavesFromWhereTheSystemStandsAtItsNextStep) {
+    ParticleSystem& ps = system();
+    ps.playOnEnable = false;
+    ps.looping = false;
+    ps.rate = 0;
+    ps.burst = 4;
+    ps.startSpeed = 0;
+    ps.startLifetime = 10;
+    ps.object().setActive(true);
+    auto& mover = engine.createObject("Mover").add<PlayThenMove>();
+    mover.system = &ps;
+    mover.places = {{3, 0, 0}};
+    engine.runFor(0.1);
+    ASSERT_EQ(ps.particleCount(), 4);
+    for (const Particle& p : ps.particles())
+        EXPECT_EQ(p.position, (Vec3{3, 0, 0})) << "not from the origin it stood at when played";
+
+    // Played again at the next place: the new burst leaves from there, the old one stays.
+    mover.places = {{-2, 1, 0}};
+    engine.runFor(0.1);
+    ASSERT_EQ(ps.particleCount(), 8);
+    EXPECT_EQ(ps.particles()[4].position, (Vec3{-2, 1, 0}));
+
+    // Stopped before its step, a play sends no burst; emit spawns at once.
+    ps.clear();
+    ps.play();
+    ps.stop();
+    engine.runFor(0.1);
+    EXPECT_EQ(ps.particleCount(), 0);
+    ps.emit(2);
+    EXPECT_EQ(ps.particleCount(), 2);
 }
 
 TEST_F(Particles, NonLoopingSystemStopsItselfWhenDone) {

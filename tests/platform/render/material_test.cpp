@@ -2,8 +2,10 @@
 // lists, texture offsets, scene fields and copies of objects.
 #include "platform/render/material.h"
 
+#include "platform/physics/particle_system.h"
 #include "platform/render/material_instances.h"
 #include "platform/render/mesh.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -154,6 +156,36 @@ TEST_F(MaterialTest, ACopyOfAnObjectKeepsItsMaterialsAndMeshes) {
     auto& cs = copy.child(0).need<SkinnedMeshRenderer>();
     EXPECT_EQ(cs.sharedMesh, &shaped);
     EXPECT_FLOAT_EQ(cs.getBlendShapeWeight(0), 40);
+}
+
+TEST_F(MaterialTest, AParticleRendererTakesItsMaterialFromTheSceneAndFromCode) {
+    auto& spray = engine.createObject("Spray");
+    spray.setActive(false);
+    auto& ps = spray.add<ParticleSystem>();
+    ps.playOnEnable = false;
+    ps.startSpeed = 0;
+    auto& r = spray.add<ParticleRenderer>();
+    EXPECT_TRUE(setField(r, "material", R"("MaterialTest.Red")").empty());
+    spray.transform().setPosition({1, 2, 3});
+    spray.setActive(true);
+
+    // Code reaches it as the object's renderer, like a mesh's.
+    Renderer& found = spray.need<Renderer>();
+    EXPECT_EQ(&found, &r);
+    EXPECT_EQ(found.sharedMaterial(), red);
+    found.setMaterial(black);
+    EXPECT_EQ(r.sharedMaterial(), black);
+    r.material()->color = {0, 1, 0};
+    EXPECT_EQ(black->color, Color(0, 0, 0)) << "its own copy leaves the catalogue's alone";
+
+    // Its bounds are the live particles' box.
+    EXPECT_EQ(r.bounds().size, (Vec3{0, 0, 0}));
+    ps.emit(2);
+    EXPECT_EQ(r.bounds().center, (Vec3{1, 2, 3}));
+
+    // A copy of the object shows the same material.
+    SceneObject& copy = engine.copy(spray);
+    EXPECT_EQ(copy.need<ParticleRenderer>().sharedMaterial(), r.sharedMaterial());
 }
 
 } // namespace
