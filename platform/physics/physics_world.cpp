@@ -338,8 +338,11 @@ void WorldImpl::sync() {
                 if (absLossyScale(c->collider->transform()) != c->appliedScale) b.dirty = true;
             for (ColliderRecord* c : b.triggers)
                 if (absLossyScale(c->collider->transform()) != c->appliedScale) b.dirty = true;
-            if (!b.kinematic && !ownWrite) b.poseOwed = true; // the parents moved: put the pose back
-            if (!b.dirty && (b.kinematic ? stamp != b.stamp : ownWrite)) {
+            // The parents moved: a riding body goes with them, another one's pose goes back.
+            bool rides = !b.kinematic && r.ridesWithParent;
+            if (!b.kinematic && !ownWrite && !rides) b.poseOwed = true;
+            bool follow = b.kinematic ? stamp != b.stamp : ownWrite || rides;
+            if (!b.dirty && follow) {
                 btTransform pose = poseOf(t);
                 b.rb->setWorldTransform(pose);
                 b.rb->setInterpolationWorldTransform(pose);

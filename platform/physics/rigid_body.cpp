@@ -49,6 +49,7 @@ void RigidBody::describe(Describe<RigidBody>& d) {
     d.field("useGravity", &RigidBody::useGravity);
     d.field("isKinematic", &RigidBody::isKinematic);
     d.field("constraints", &RigidBody::constraints);
+    d.field("ridesWithParent", &RigidBody::ridesWithParent);
 }
 
 namespace {

@@ -3,13 +3,15 @@
 //
 // Scene fields: "mass" (1), "drag" (0), "angularDrag" (0.05), "useGravity"
 // (true), "isKinematic" (false), "constraints" (0, or a list of names such as
-// ["FreezeRotation", "FreezePositionY"]).
+// ["FreezeRotation", "FreezePositionY"]), "ridesWithParent" (false).
 //
 // The fields may be written at any time; the world takes them up before the
 // next step or query. A dynamic body owns its world pose: after each step the
 // pose is written back to the transform as world position and rotation, under
 // whatever parent. A write to its own transform moves it there (keeping its
-// velocity). A kinematic body follows its transform's world pose and pushes
+// velocity). A dynamic body that rides with its parent is carried by its
+// parents' moves and turns instead: its pose follows them before the next
+// step, its velocity kept. A kinematic body follows its transform's world pose and pushes
 // dynamic bodies it meets; forces do not move it.
 //
 // Drag slows the velocity by the factor 1 / (1 + drag·dt) every step.
@@ -37,6 +39,7 @@ class RigidBody : public Component {
     bool useGravity = true;
     bool isKinematic = false;
     Constraints constraints = Constraints::None;
+    bool ridesWithParent = false;
 
     ~RigidBody() override;
 

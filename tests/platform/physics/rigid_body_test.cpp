@@ -158,6 +158,42 @@ TEST_F(Bodies, DynamicBodyKeepsItsWorldPoseUnderAMovingParent) {
     EXPECT_NEAR(distance(rb.position(), Vec3{3, 3, 3}), 0, 1e-4f);
 }
 
+TEST_F(Bodies, ARidingBodyIsCarriedByItsParentsMovesAndTurnsWithItsVelocityKept) {
+    SceneObject& grand = engine.createObject("grand");
+    SceneObject& parent = engine.createObject("parent", &grand);
+    RigidBody& rb = floatingBody("child", {0, 0, 2});
+    rb.ridesWithParent = true;
+    rb.object().setParent(&parent);
+    engine.step();
+    rb.setVelocity({0, 1, 0});
+    // One frame a step (0.02 s), so that every move of the parents meets a step.
+    engine.setFrameDelta(0.02f);
+    for (int i = 1; i <= 10; ++i) {
+        parent.transform().setLocalPosition({static_cast<float>(i), 0, 0});
+        grand.transform().setRotation(Quat::euler(0, 9.0f * i, 0));
+        engine.step();
+    }
+    // The grandparent's last turn of 90 degrees takes the parent's (10, 0, 0) to (0, 0, -10)
+    // and the child's (0, 0, 2) on top of it to (2, 0, 0); its own motion lifted it 0.2.
+    EXPECT_NEAR(distance(rb.position(), Vec3{2, 0.2f, -10}), 0, 0.02f);
+    EXPECT_NEAR(distance(rb.transform().position(), rb.position()), 0, 1e-4f);
+    EXPECT_NEAR(angleBetween(rb.rotation(), Quat::euler(0, 90, 0)), 0, 0.1f);
+    EXPECT_NEAR(distance(rb.velocity(), Vec3{0, 1, 0}), 0, 1e-4f);
+}
+
+TEST_F(Bodies, ARidingBodyUnderAStillParentFallsAsBefore) {
+    SceneObject& parent = engine.createObject("parent");
+    parent.transform().setPosition({0, 10, 0});
+    SceneObject& plain = box(engine, "plain", {0, 10, 0});
+    SceneObject& riding = box(engine, "riding", {5, 10, 0});
+    riding.get<RigidBody>()->ridesWithParent = true;
+    riding.setParent(&parent);
+    engine.runFor(1);
+    EXPECT_LT(plain.transform().position().y, 6);
+    EXPECT_NEAR(riding.transform().position().y, plain.transform().position().y, 1e-4f);
+    EXPECT_NEAR(riding.get<RigidBody>()->velocity().y, plain.get<RigidBody>()->velocity().y, 1e-4f);
+}
+
 TEST_F(Bodies, KinematicBodyFollowsTransformWritesUpItsParents) {
     SceneObject& parent = engine.createObject("parent");
     SceneObject& o = box(engine, "k", {1, 0, 0}, {1, 1, 1}, Body::Kinematic);
