@@ -24,7 +24,7 @@ int DrawList::triangleCount() const {
     for (const auto* items : {&solid, &blended})
         for (const WorldItem& item : *items) {
             if (auto* m = std::get_if<MeshItem>(&item.shape))
-                n += static_cast<int>(m->mesh->indices.size() / 3);
+                n += static_cast<int>(m->mesh->partIndices(m->part).size() / 3);
             else if (std::holds_alternative<SpriteItem>(item.shape))
                 n += 2;
             else if (auto* l = std::get_if<LineItem>(&item.shape))

@@ -37,9 +37,14 @@ struct Look {
     platform::Vec2 offset{0, 0}, scale{1, 1};
 };
 
+// One part of a mesh with the look of its material slot. A renderer gives
+// an item for each part and each slot: part k with slot k's material (the
+// plain look when it has no slot k), and slots past the last part draw the
+// last part again, over it.
 struct MeshItem {
     const platform::Mesh* mesh = nullptr; // the triangles, and the vertices unless `blended` holds them
     std::vector<platform::Vec3> blended;  // a skinned mesh's vertices moved by its weights
+    int part = 0;                         // which of the mesh's parts
     const std::vector<platform::Vec3>& vertices() const { return blended.empty() ? mesh->vertices : blended; }
 };
 

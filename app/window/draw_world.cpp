@@ -57,13 +57,18 @@ struct Collector {
         return item;
     }
 
-    void mesh(const Renderer& r, const Mesh* mesh, std::vector<Vec3> blended) {
+    void mesh(const Renderer& r, const Mesh* mesh, const std::vector<Vec3>& blended) {
         if (!mesh || mesh->indices.empty()) return;
-        WorldItem item = itemFor(r, lookOf(r.sharedMaterial()));
-        MeshItem shape{mesh, std::move(blended)};
-        item.distance = distanceTo(item.world.transformPoint(boundsOf(shape.vertices()).center));
-        item.shape = std::move(shape);
-        add(std::move(item));
+        const List<Material*>& slots = r.sharedMaterials();
+        int parts = mesh->partCount();
+        int items = std::max(parts, slots.count());
+        Vec3 centre = boundsOf(blended.empty() ? mesh->vertices : blended).center;
+        for (int i = 0; i < items; ++i) {
+            WorldItem item = itemFor(r, lookOf(i < slots.count() ? slots[i] : nullptr));
+            item.distance = distanceTo(item.world.transformPoint(centre));
+            item.shape = MeshItem{mesh, blended, std::min(i, parts - 1)};
+            add(std::move(item));
+        }
     }
 
     void sprite(const SpriteRenderer& r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/render/mesh.h"
 
@@ -36,21 +37,38 @@ float axis(Vec3 p, int i) {
 
 } // namespace
 
-void buildSurface(const std::vector<Vec3>& vertices, const std::vector<unsigned>& indices, Surface& out) {
+SurfacePart Surface::part(int index) const {
+    if (index < 0 || index >= static_cast<int>(parts.size())) return {};
+    return parts[static_cast<std::size_t>(index)];
+}
+
+void buildSurface(const std::vector<Vec3>& vertices, const std::vector<unsigned>& indices, Surface& out,
+                  const std::vector<platform::MeshPart>& parts) {
     out.positions.clear();
     out.normals.clear();
     out.uvs.clear();
+    out.parts.clear();
     const std::size_t n = vertices.size();
     std::vector<Face> faces;
     faces.reserve(indices.size() / 3);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        Face f{{indices[i], indices[i + 1], indices[i + 2]}, {}, {}};
-        if (f.v[0] >= n || f.v[1] >= n || f.v[2] >= n) continue;
-        const Vec3 &a = vertices[f.v[0]], &b = vertices[f.v[1]], &c = vertices[f.v[2]];
-        f.weighted = platform::cross(b - a, c - a);
-        f.unit = f.weighted.normalized();
-        faces.push_back(f);
-    }
+    auto addFaces = [&](std::span<const unsigned> run) {
+        SurfacePart part{static_cast<int>(faces.size()), 0};
+        for (std::size_t i = 0; i + 2 < run.size(); i += 3) {
+            Face f{{run[i], run[i + 1], run[i + 2]}, {}, {}};
+            if (f.v[0] >= n || f.v[1] >= n || f.v[2] >= n) continue;
+            const Vec3 &a = vertices[f.v[0]], &b = vertices[f.v[1]], &c = vertices[f.v[2]];
+            f.weighted = platform::cross(b - a, c - a);
+            f.unit = f.weighted.normalized();
+            faces.push_back(f);
+            ++part.triangleCount;
+        }
+        out.parts.push_back(part);
+    };
+    if (parts.empty())
+        addFaces(indices);
+    else
+        for (const platform::MeshPart& p : parts)
+            addFaces(platform::partOf(indices, p));
 
     // The faces around each vertex, as ranges of one list.
     std::vector<unsigned> start(n + 1, 0);
@@ -112,16 +130,17 @@ const Surface& SurfaceCache::of(const platform::Mesh& mesh) {
     if (found != entries_.end() && found->second.checked == frame_) return found->second.surface;
     std::uint64_t key = fingerprint(mesh.vertices.data(), mesh.vertices.size() * sizeof(Vec3));
     key = fingerprint(mesh.indices.data(), mesh.indices.size() * sizeof(unsigned), key);
+    key = fingerprint(mesh.parts.data(), mesh.parts.size() * sizeof(platform::MeshPart), key);
     Entry& e = entries_[&mesh];
-    if (!e.fresh || e.fingerprint != key) buildSurface(mesh.vertices, mesh.indices, e.surface);
+    if (!e.fresh || e.fingerprint != key) buildSurface(mesh.vertices, mesh.indices, e.surface, mesh.parts);
     e.fingerprint = key;
     e.fresh = true;
     e.checked = frame_;
     return e.surface;
 }
 
-const Surface& SurfaceCache::of(const std::vector<Vec3>& vertices, const std::vector<unsigned>& indices) {
-    buildSurface(vertices, indices, scratch_);
+const Surface& SurfaceCache::of(const std::vector<Vec3>& vertices, const platform::Mesh& shape) {
+    buildSurface(vertices, shape.indices, scratch_, shape.parts);
     return scratch_;
 }
 

@@ -15,29 +15,42 @@
 
 namespace platform {
 class Mesh;
-}
+struct MeshPart;
+} // namespace platform
 
 namespace app::window {
+
+// A mesh part's triangles in a surface.
+struct SurfacePart {
+    int firstTriangle = 0;
+    int triangleCount = 0;
+};
 
 struct Surface {
     std::vector<platform::Vec3> positions; // three a triangle
     std::vector<platform::Vec3> normals;   // unit length, one a corner
     std::vector<float> uvs;                // two a corner
+    std::vector<SurfacePart> parts;        // one a mesh part, in order
     int triangleCount() const { return static_cast<int>(positions.size() / 3); }
+    // The triangles of part `part`; none for a part the surface does not have.
+    SurfacePart part(int part) const;
 };
 
-// Triangles with an index past the vertices are left out.
+// Triangles with an index past the vertices are left out. Each part of the
+// mesh (see platform::Mesh) becomes a run of the surface's triangles; without
+// parts the indices are one part.
 void buildSurface(const std::vector<platform::Vec3>& vertices, const std::vector<unsigned>& indices,
-                  Surface& out);
+                  Surface& out, const std::vector<platform::MeshPart>& parts = {});
 
 // Surfaces of meshes, made once and made again when a mesh's vertices or
 // triangles have changed since the last frame; a mesh is checked once a
 // frame however often it is drawn. Other vertices (a skinned mesh's, moved
-// by its weights) are made each time into one reused surface.
+// by its weights) with a mesh's triangles and parts are made each time into
+// one reused surface.
 class SurfaceCache {
   public:
     const Surface& of(const platform::Mesh& mesh);
-    const Surface& of(const std::vector<platform::Vec3>& vertices, const std::vector<unsigned>& indices);
+    const Surface& of(const std::vector<platform::Vec3>& vertices, const platform::Mesh& shape);
     // Ends a frame: forgets the meshes not drawn for a while.
     void endFrame();
     std::size_t size() const { return entries_.size(); }

@@ -1,6 +1,7 @@
 #include "platform/render/mesh.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "platform/fields.h"
 
@@ -18,6 +19,34 @@ Bounds boundsOf(const std::vector<Vec3>& points) {
 
 Bounds Mesh::bounds() const {
     return vertices.empty() ? Bounds{{0, 0, 0}, {1, 1, 1}} : boundsOf(vertices);
+}
+
+void Mesh::setParts(const std::vector<std::vector<unsigned>>& triangleLists) {
+    for (const auto& list : triangleLists)
+        if (list.size() % 3 != 0) throw std::invalid_argument("a part's indices come three per triangle");
+    indices.clear();
+    parts.clear();
+    for (const auto& list : triangleLists) {
+        parts.push_back({indices.size(), list.size()});
+        indices.insert(indices.end(), list.begin(), list.end());
+    }
+}
+
+int Mesh::partCount() const {
+    return parts.empty() ? 1 : static_cast<int>(parts.size());
+}
+
+std::span<const unsigned> Mesh::partIndices(int part) const {
+    if (part < 0 || part >= partCount())
+        throw MissingObject("part " + std::to_string(part) + " is not on mesh \"" + name + "\" (" +
+                            std::to_string(partCount()) + " parts)");
+    if (parts.empty()) return indices;
+    return partOf(indices, parts[static_cast<std::size_t>(part)]);
+}
+
+std::span<const unsigned> partOf(std::span<const unsigned> indices, const MeshPart& part) {
+    std::size_t first = std::min(part.first, indices.size());
+    return indices.subspan(first, std::min(part.count, indices.size() - first));
 }
 
 int Mesh::blendShapeIndex(const std::string& n) const {

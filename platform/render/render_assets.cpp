@@ -88,10 +88,10 @@ BlendShape makeBlendShape(const Json& entry, const std::vector<Vec3>& vertices) 
 }
 
 std::unique_ptr<Asset> makeMesh(const std::string&, const Json& entry) {
-    onlyKeys(entry, {"primitive", "vertices", "indices", "blendShapes"});
+    onlyKeys(entry, {"primitive", "vertices", "indices", "parts", "blendShapes"});
     auto m = std::make_unique<Mesh>();
     if (entry.contains("primitive")) {
-        if (entry.contains("vertices") || entry.contains("indices"))
+        if (entry.contains("vertices") || entry.contains("indices") || entry.contains("parts"))
             throw std::runtime_error("a mesh is a primitive or vertices with indices, not both");
         std::string kind;
         read(entry, "primitive", kind);
@@ -102,9 +102,20 @@ std::unique_ptr<Asset> makeMesh(const std::string&, const Json& entry) {
     } else {
         List<Vec3> vertices;
         read(entry, "vertices", vertices);
-        read(entry, "indices", m->indices);
         m->vertices.assign(vertices.begin(), vertices.end());
         if (m->vertices.empty()) throw std::runtime_error("a mesh needs a primitive or vertices");
+        if (entry.contains("parts")) {
+            if (entry.contains("indices")) throw std::runtime_error("a mesh has indices or parts, not both");
+            std::vector<std::vector<unsigned>> parts;
+            read(entry, "parts", parts);
+            for (std::size_t p = 0; p < parts.size(); ++p)
+                if (parts[p].size() % 3 != 0)
+                    throw std::runtime_error("part " + std::to_string(p) +
+                                             ": indices come three per triangle");
+            m->setParts(parts);
+        } else {
+            read(entry, "indices", m->indices);
+        }
         if (m->indices.size() % 3 != 0) throw std::runtime_error("indices come three per triangle");
         for (unsigned i : m->indices)
             if (i >= m->vertices.size())

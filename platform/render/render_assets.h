@@ -11,8 +11,10 @@
 //                  "Drop": { "primitive": "Sphere",
 //                            "blendShapes": [ { "name": "Splat", "scale": [1.6, 0.2, 1.6],
 //                                               "offset": [0, -0.4, 0] } ] } }
+//                  "Stick": { "vertices": [...], "parts": [[0, 1, 2], [2, 1, 3]] } }
 //                Either vertices (with indices, three per triangle) or a
-//                primitive name. A blend shape has a name and either
+//                primitive name. In place of indices, "parts" gives one
+//                triangle list per material slot (see Mesh). A blend shape has a name and either
 //                "deltas" (one [x, y, z] per vertex) or "scale" and/or
 //                "offset": at weight 100 each vertex v is at
 //                v * scale + offset. Shapes are numbered in array order.

@@ -43,6 +43,7 @@ std::vector<Vec3> SkinnedMeshRenderer::blendedVertices() const {
 void SkinnedMeshRenderer::bakeMesh(Mesh& out) const {
     out.vertices = blendedVertices();
     out.indices = sharedMesh ? sharedMesh->indices : std::vector<unsigned>{};
+    out.parts = sharedMesh ? sharedMesh->parts : std::vector<MeshPart>{};
     out.blendShapes.clear();
 }
 

@@ -144,8 +144,9 @@ void GlPainter::paintItem(const View& view, const WorldItem& item) {
 
 void GlPainter::paintMesh(const View& view, const WorldItem& item, const MeshItem& mesh) {
     const Surface& s =
-        mesh.blended.empty() ? surfaces_.of(*mesh.mesh) : surfaces_.of(mesh.blended, mesh.mesh->indices);
-    if (s.positions.empty()) return;
+        mesh.blended.empty() ? surfaces_.of(*mesh.mesh) : surfaces_.of(mesh.blended, *mesh.mesh);
+    SurfacePart part = s.part(mesh.part);
+    if (part.triangleCount == 0) return;
     loadMatrix(GL_MODELVIEW, view.worldToCamera * item.world);
     // Normals follow the triangles' winding, which looks clockwise on screen
     // from the side they point to; a mirroring transform turns that round.
@@ -158,7 +159,7 @@ void GlPainter::paintMesh(const View& view, const WorldItem& item, const MeshIte
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, s.uvs.data());
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s.positions.size()));
+    glDrawArrays(GL_TRIANGLES, 3 * part.firstTriangle, 3 * part.triangleCount);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);

@@ -162,6 +162,51 @@ TEST_F(DrawListTest, ASkinnedMeshIsDrawnWithItsBlendShapeWeights) {
     EXPECT_EQ(drop.vertices[1], (Vec3{1, 0, 0})); // the mesh itself is as it was
 }
 
+// A mesh in parts is drawn part by part, each with its slot's material;
+// further slots draw the last part again, and parts without a slot are plain.
+TEST_F(DrawListTest, EachPartOfAMeshIsDrawnWithTheMaterialOfItsSlot) {
+    camera();
+    Material black;
+    black.color = {0, 0, 0, 1};
+    Mesh stick;
+    stick.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    stick.setParts({{0, 1, 2}, {2, 1, 3, 0, 1, 3}});
+    auto& o = engine.createObject("Stick");
+    o.add<MeshFilter>().mesh = &stick;
+    auto& r = o.add<MeshRenderer>();
+    struct Case {
+        const char* name;
+        std::vector<Material*> slots;
+        std::vector<int> parts;     // drawn, item by item
+        std::vector<Color> colours; // of each item
+        int triangles;
+    };
+    const Color white = Color::white(), redC{1, 0, 0, 1}, blackC{0, 0, 0, 1};
+    const Case cases[] = {
+        {"two slots", {&red, &black}, {0, 1}, {redC, blackC}, 3},
+        {"swapped", {&black, &red}, {0, 1}, {blackC, redC}, 3},
+        {"one slot", {&red}, {0, 1}, {redC, white}, 3},
+        {"three slots", {&red, &black, &flat}, {0, 1, 1}, {redC, blackC, white}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.setMaterials(c.slots);
+        DrawList list = buildDrawList(engine);
+        ASSERT_EQ(list.solid.size(), c.parts.size());
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            EXPECT_EQ(std::get<MeshItem>(list.solid[i].shape).part, c.parts[i]);
+            EXPECT_EQ(list.solid[i].look.color, c.colours[i]);
+        }
+        EXPECT_EQ(list.triangleCount(), c.triangles);
+    }
+    // A see-through slot sends its part to the blended shapes alone.
+    r.setMaterials({&red, &glass});
+    DrawList list = buildDrawList(engine);
+    ASSERT_EQ(list.solid.size(), 1u);
+    ASSERT_EQ(list.blended.size(), 1u);
+    EXPECT_EQ(std::get<MeshItem>(list.blended[0].shape).part, 1);
+}
+
 TEST_F(DrawListTest, SpritesLinesAndParticlesAreDrawnAsTheirSettingsSay) {
     camera();
     Texture sheet;

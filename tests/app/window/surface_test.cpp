@@ -69,6 +69,32 @@ TEST(Surface, TrianglesWithAnIndexPastTheVerticesAreLeftOut) {
     EXPECT_EQ(s.triangleCount(), 0);
 }
 
+TEST(Surface, EachPartOfAMeshIsARunOfTheSurfacesTriangles) {
+    platform::Mesh mesh;
+    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh.setParts({{0, 1, 2, 0, 1, 9}, {2, 1, 3}}); // the first part's second triangle is bad
+    Surface s;
+    buildSurface(mesh.vertices, mesh.indices, s, mesh.parts);
+    ASSERT_EQ(s.parts.size(), 2u);
+    EXPECT_EQ(s.part(0).firstTriangle, 0);
+    EXPECT_EQ(s.part(0).triangleCount, 1);
+    EXPECT_EQ(s.part(1).firstTriangle, 1);
+    EXPECT_EQ(s.part(1).triangleCount, 1);
+    EXPECT_EQ(s.positions[3], (Vec3{0, 1, 0})); // the second part starts where the first left off
+    EXPECT_EQ(s.part(2).triangleCount, 0);
+
+    buildSurface(mesh.vertices, {0, 1, 2, 2, 1, 3}, s); // without parts: one run of all
+    ASSERT_EQ(s.parts.size(), 1u);
+    EXPECT_EQ(s.part(0).triangleCount, 2);
+
+    // The cache sees parts that change as a change of the mesh.
+    SurfaceCache cache;
+    EXPECT_EQ(cache.of(mesh).part(1).triangleCount, 1);
+    cache.endFrame();
+    mesh.setParts({{0, 1, 2}, {2, 1, 3, 0, 1, 3}});
+    EXPECT_EQ(cache.of(mesh).part(1).triangleCount, 2);
+}
+
 TEST(Surface, TheCacheMakesAMeshAgainOnlyWhenItChanges) {
     platform::Mesh mesh;
     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};

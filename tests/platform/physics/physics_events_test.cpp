@@ -4,6 +4,7 @@
 
 #include "physics_recorder.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/tween/tween.h"
 
 namespace {
 
@@ -47,6 +48,42 @@ TEST_F(Events, KinematicTriggerMovedByTransformWritesEntersAndLeavesABody) {
     EXPECT_EQ(countHits(engine, "Piece triggerExit Blade"), 1);
     EXPECT_GT(countHits(engine, "Blade triggerStay Piece"), 0);
     EXPECT_EQ(countHits(engine, "contact"), 0);
+}
+
+// A trigger sphere on a kinematic body, its scale tweened up, meets the
+// bodies in the order it reaches them, each once, as its radius passes them.
+TEST_F(Events, AGrowingTriggerEntersEachColliderItReachesOnce) {
+    SceneObject& sphere = recorded(engine.createObject("Sphere"));
+    sphere.transform().setLocalScale({0.2f, 0.2f, 0.2f});
+    sphere.add<SphereCollider>().isTrigger = true; // radius 0.5
+    sphere.add<RigidBody>().isKinematic = true;
+    const float nearSides[] = {2, 4, 6};
+    for (float d : nearSides)
+        box(engine, "Box at " + std::to_string(static_cast<int>(d)), {d + 0.5f, 0, 0}, {1, 1, 1},
+            Body::Kinematic);
+    box(engine, "Far box", {30, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    scaleTo(sphere, 14, 1.8f).ease(Ease::Linear);
+    bool switchedOff = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        engine.step();
+        if (!switchedOff && sphere.transform().localScale().x >= 14) {
+            sphere.setActive(false); // as a grown sphere is put away
+            switchedOff = true;
+        }
+    }
+    EXPECT_TRUE(switchedOff);
+    std::vector<std::string> enters = hits(engine, "triggerEnter");
+    EXPECT_EQ(enters,
+              (std::vector<std::string>{"Sphere triggerEnter Box at 2", "Sphere triggerEnter Box at 4",
+                                        "Sphere triggerEnter Box at 6"}));
+    // Each enter comes within a physics step or two of the radius reaching the box.
+    for (float d : nearSides) {
+        auto lines = engine.trace().find("hit", "triggerEnter Box at " + std::to_string(static_cast<int>(d)));
+        ASSERT_EQ(lines.size(), 1u);
+        double reached = (2 * d - 0.2) / (14 - 0.2) * 1.8; // when 0.5 x scale = d
+        EXPECT_NEAR(lines[0]->time, reached, 0.05) << d;
+    }
+    EXPECT_EQ(countHits(engine, "triggerExit"), 0); // switched off: no exits
 }
 
 // Which pairs report: a trigger needs a body (kinematic included) on one side;

@@ -60,6 +60,34 @@ TEST_F(RenderAssetsTest, MeshesFromVerticesOrPrimitivesWithBlendShapes) {
     EXPECT_NEAR(b.center.y, -1, 1e-5);
 }
 
+TEST_F(RenderAssetsTest, AMeshInPartsKeepsEveryTriangleAndOneListASlot) {
+    ASSERT_TRUE(catalogue(R"({ "meshes": { "AssetsTest.TwoSlots": {
+        "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [1, 1, 0]],
+        "parts": [[0, 1, 2], [2, 1, 3, 0, 1, 3]] } } })")
+                    .empty());
+    auto* m = assets().find<Mesh>("AssetsTest.TwoSlots");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->indices, (std::vector<unsigned>{0, 1, 2, 2, 1, 3, 0, 1, 3}));
+    ASSERT_EQ(m->partCount(), 2);
+    auto second = m->partIndices(1);
+    EXPECT_EQ(std::vector<unsigned>(second.begin(), second.end()), (std::vector<unsigned>{2, 1, 3, 0, 1, 3}));
+    EXPECT_THROW(m->partIndices(2), MissingObject);
+    EXPECT_THROW(m->partIndices(-1), MissingObject);
+
+    // A mesh without parts is one part of every triangle.
+    EXPECT_EQ(Mesh::primitive("Cube")->partCount(), 1);
+    EXPECT_EQ(Mesh::primitive("Cube")->partIndices(0).size(), 36u);
+
+    // Triangles taken away behind the parts' back cut the parts, never past the end.
+    Mesh edited = *m;
+    edited.indices.resize(6);
+    EXPECT_EQ(edited.partIndices(0).size(), 3u);
+    EXPECT_EQ(edited.partIndices(1).size(), 3u);
+    edited.indices.clear();
+    EXPECT_TRUE(edited.partIndices(1).empty());
+    EXPECT_THROW(edited.setParts({{0, 1}}), std::invalid_argument);
+}
+
 TEST_F(RenderAssetsTest, PrimitivesAreLibraryMeshes) {
     for (const char* kind : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"}) {
         EXPECT_EQ(assets().find<Mesh>(kind), Mesh::primitive(kind)) << kind;
@@ -83,6 +111,11 @@ TEST_F(RenderAssetsTest, FaultyEntriesAreNamedAndSkipped) {
         {"meshes", R"({ "primitive": "Torus" })", "no primitive named \"Torus\""},
         {"meshes", R"({ "vertices": [[0, 0, 0]], "indices": [0, 1, 2] })", "index 1 is past"},
         {"meshes", R"({ "vertices": [[0, 0, 0]], "indices": [0, 0] })", "three per triangle"},
+        {"meshes", R"({ "vertices": [[0, 0, 0]], "parts": [[0, 0, 0], [0]] })", "part 1: indices come three"},
+        {"meshes", R"({ "vertices": [[0, 0, 0]], "parts": [[0, 0, 3]] })", "index 3 is past"},
+        {"meshes", R"({ "vertices": [[0, 0, 0]], "indices": [0, 0, 0], "parts": [[0, 0, 0]] })",
+         "indices or parts"},
+        {"meshes", R"({ "primitive": "Cube", "parts": [[0, 1, 2]] })", "a primitive or vertices"},
         {"meshes", R"({ "primitive": "Quad", "blendShapes": [ { "name": "A", "deltas": [[0, 0, 0]] } ] })",
          "1 deltas for 4 vertices"},
         {"meshes", R"({ "primitive": "Quad", "blendShapes": [ { "scale": [1, 1, 1] } ] })", "needs a name"},
