@@ -31,7 +31,8 @@ int fail(const std::string& message) {
 
 } // namespace
 
-int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> source, bool echo) {
+int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> source, bool echo,
+               const Play& play) {
     try {
         std::optional<Script> script;
         if (!options.scriptPath.empty()) script = readScript(options.scriptPath);
@@ -66,7 +67,9 @@ int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> so
         FrameLoop loop(engine, window ? options.seconds : options.effectiveSeconds(), scenes);
         loop.setHost(window.get());
         RunResult result;
-        if (script) {
+        if (play) {
+            result = play(loop);
+        } else if (script) {
             result = runScript(*script, loop);
         } else {
             while (loop.step()) {
