@@ -106,6 +106,9 @@ Vec3 Input::mousePosition() {
     Vec2 p = Engine::current().input().pointerPosition();
     return {p.x, p.y, 0};
 }
+bool Input::multiTouchEnabled() {
+    return Engine::current().input().multiTouchEnabled();
+}
 float Input::axis(const char* name) {
     std::string_view n(name);
     Vec2 d = Engine::current().input().pointerDelta();

@@ -36,6 +36,9 @@ class InputState {
     bool pointerUp() const { return pointerUp_; }
     Vec2 pointerPosition() const { return pointer_; }
     Vec2 pointerDelta() const { return pointerDelta_; }
+    // Whether the platform reports multi-touch as enabled (on unless set off).
+    bool multiTouchEnabled() const { return multiTouch_; }
+    void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
   private:
     enum class Kind { Press, Move, Release };
@@ -53,6 +56,7 @@ class InputState {
     std::vector<Touch> touches_;
     Vec2 pointer_, pointerDelta_, lastPointer_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool multiTouch_ = true;
 };
 
 // Static reads for game code, on the current engine's input.
@@ -63,6 +67,7 @@ struct Input {
     static bool mouseHeld(int button);
     static bool mouseUp(int button);
     static Vec3 mousePosition(); // pixels, z = 0
+    static bool multiTouchEnabled();
     // "Mouse X" / "Mouse Y": the pointer's movement this frame in pixels times 0.1.
     static float axis(const char* name);
 };

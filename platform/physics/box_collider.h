@@ -1,5 +1,7 @@
-// A box collider. Added to an object with a MeshFilter, it fits the mesh's
-// bounds unless a size or centre was given (scene file or copy).
+// A box collider. Unless a size or centre was given (scene file or copy), it
+// fits the object's shape as it stands when the collider is created: the
+// MeshFilter's mesh, else the skinned mesh with its current blend-shape
+// weights, else the sprite's rectangle (a depth of 0).
 //
 // Scene fields: "size" ([1, 1, 1]), "center" ([0, 0, 0]), and "isTrigger".
 // Both are in the object's own axes and scaled by its lossy scale.

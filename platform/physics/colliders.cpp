@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/fields.h"
 #include "platform/physics/box_collider.h"
@@ -8,6 +9,8 @@
 #include "platform/physics/physics_internal.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace platform {
 
@@ -32,6 +35,15 @@ Vec3 clampBox(Vec3 p, Vec3 half) {
 const Mesh* meshOf(const SceneObject& o) {
     if (auto* f = o.get<MeshFilter>()) return f->mesh;
     return nullptr;
+}
+
+// What a box collider added now fits: a plain mesh's bounds, else a skinned
+// mesh's blended vertices as they stand, else a sprite's rectangle (no depth).
+std::optional<Bounds> shapeBoundsOf(const SceneObject& o) {
+    if (const Mesh* m = meshOf(o)) return m->bounds();
+    if (auto* r = o.get<SkinnedMeshRenderer>(); r && r->sharedMesh) return r->localBounds();
+    if (auto* r = o.get<SpriteRenderer>(); r && r->sprite) return r->localBounds();
+    return std::nullopt;
 }
 
 } // namespace
@@ -138,8 +150,8 @@ ColliderShape BoxCollider::shape() const {
 }
 
 void BoxCollider::fitToMesh() {
-    if (const Mesh* m = meshOf(object())) {
-        Bounds b = m->bounds();
+    if (std::optional<Bounds> shape = shapeBoundsOf(object())) {
+        Bounds b = *shape;
         size = b.size;
         center = b.center;
     }

@@ -9,6 +9,8 @@
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_set.h"
+#include "platform/render/sprite_set_camera.h"
 
 namespace platform {
 
@@ -19,6 +21,8 @@ void registerRenderComponents() {
     registry().add<MeshRenderer>("MeshRenderer");
     registry().add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry().add<SpriteRenderer>("SpriteRenderer");
+    registry().add<SpriteSet>("SpriteSet");
+    registry().add<SpriteSetCamera>("SpriteSetCamera");
     registry().add<LineRenderer>("LineRenderer");
     registry().add<ParticleRenderer>("ParticleRenderer");
     registry().add<Animator>("Animator");

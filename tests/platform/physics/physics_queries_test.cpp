@@ -11,6 +11,9 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 
@@ -123,6 +126,46 @@ TEST_F(Queries, BoxColliderFitsItsMeshAndFollowsScale) {
     o.transform().setLocalScale({1, 2, 1});
     ASSERT_TRUE(Physics::raycast(Ray{{0, 5, 0}, {0, -1, 0}}, hit));
     EXPECT_NEAR(hit.point.y, 4, 1e-3f);
+}
+
+// A box collider added at run time fits the shape as it stands then: a skinned
+// mesh with its current weights, a sprite's rectangle; a plain mesh wins over both.
+TEST_F(Queries, BoxColliderAddedLaterFitsTheCurrentShape) {
+    Mesh mesh;
+    mesh.vertices = {{-1, -1, -1}, {1, 1, 1}};
+    mesh.blendShapes.push_back({"Fold", {{0, 0.8f, 0}, {0, -0.8f, 0}}});
+    SceneObject& folding = engine.createObject("Folding");
+    auto& skin = folding.add<SkinnedMeshRenderer>();
+    skin.sharedMesh = &mesh;
+    skin.setBlendShapeWeight(0, 100);
+    auto& folded = folding.add<BoxCollider>();
+    EXPECT_NEAR(folded.size.y, 0.4f, 1e-6f);
+    EXPECT_EQ(folded.size.x, 2);
+    destroy(folded);
+    skin.setBlendShapeWeight(0, 50);
+    auto& half = folding.add<BoxCollider>();
+    EXPECT_NEAR(half.size.y, 1.2f, 1e-6f);
+    EXPECT_EQ(half.center, Vec3{});
+
+    Sprite sprite;
+    sprite.rect = {0, 0, 300, 100};
+    sprite.pivot = {0, 0};
+    SceneObject& flat = engine.createObject("Flat");
+    flat.add<SpriteRenderer>().sprite = &sprite;
+    auto& card = flat.add<BoxCollider>();
+    EXPECT_EQ(card.size, (Vec3{3, 1, 0}));
+    EXPECT_EQ(card.center, (Vec3{1.5f, 0.5f, 0}));
+
+    Mesh plain;
+    plain.vertices = {{0, 0, 0}, {4, 4, 4}};
+    SceneObject& both = engine.createObject("Both");
+    both.add<SpriteRenderer>().sprite = &sprite;
+    both.add<MeshFilter>().mesh = &plain;
+    EXPECT_EQ(both.add<BoxCollider>().size, (Vec3{4, 4, 4}));
+
+    SceneObject& bare = engine.createObject("Bare");
+    bare.add<SkinnedMeshRenderer>();
+    EXPECT_EQ(bare.add<BoxCollider>().size, (Vec3{1, 1, 1})) << "no mesh: the default size";
 }
 
 // Each shape kind with a centre and the object's scale: where a ray from above meets its top.

@@ -2,6 +2,8 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/sprite_set.h"
+#include "platform/render/sprite_set_camera.h"
 #include "platform/render/texture.h"
 #include "render_fixture.h"
 
@@ -37,6 +39,41 @@ TEST_F(SpriteAndLineTest, SpriteRendererBoundsFollowSizePivotFlipAndScale) {
     EXPECT_EQ(b.extents(), Vec3(4, 2, 0));
     r.flipX = true;
     EXPECT_EQ(r.bounds().center, Vec3(6, 2, 0));
+}
+
+TEST_F(SpriteAndLineTest, ASpriteSetShowsItsSpritesByIdAndFindsIdsByName) {
+    ASSERT_TRUE(
+        catalogue(R"({"sprites": {"SpriteTest.Up": {}, "SpriteTest.Down": {}, "SpriteTest.Other": {}}})")
+            .empty());
+    auto& o = engine.createObject("Button");
+    auto& set = o.add<SpriteSet>();
+    EXPECT_TRUE(setField(set, "sprites", R"(["SpriteTest.Up", "SpriteTest.Down"])").empty());
+    EXPECT_EQ(set.getSpriteIdByName("SpriteTest.Down"), 1);
+    EXPECT_EQ(set.getSpriteIdByName("SpriteTest.Up"), 0);
+    EXPECT_EQ(set.getSpriteIdByName("SpriteTest.Other"), -1);
+    EXPECT_EQ(set.getSpriteIdByName(""), -1);
+    set.setSprite(1);
+    EXPECT_EQ(set.sprite, assets().find<Sprite>("SpriteTest.Down"));
+    EXPECT_EQ(set.spriteId(), 1);
+    EXPECT_THROW(set.setSprite(2), MissingObject);
+    EXPECT_THROW(set.setSprite(-1), MissingObject);
+    EXPECT_EQ(set.spriteId(), 1) << "a failed change keeps the shown sprite";
+    EXPECT_EQ(o.get<SpriteRenderer>(), &set) << "drawn as any sprite renderer";
+}
+
+TEST_F(SpriteAndLineTest, TheSpriteToolkitsCameraIsTheMarkedOne) {
+    EXPECT_EQ(SpriteSetCamera::camera(), nullptr);
+    auto& plain = engine.createObject("Plain");
+    plain.add<Camera>();
+    auto& marked = engine.createObject("Toolkit");
+    auto& cam = marked.add<Camera>();
+    auto& marker = marked.add<SpriteSetCamera>();
+    EXPECT_EQ(SpriteSetCamera::camera(), &cam);
+    marker.setEnabled(false);
+    EXPECT_EQ(SpriteSetCamera::camera(), nullptr);
+    marker.setEnabled(true);
+    marked.setActive(false);
+    EXPECT_EQ(SpriteSetCamera::camera(), nullptr);
 }
 
 TEST_F(SpriteAndLineTest, LinePointsAreSetByIndexWithinTheCount) {
