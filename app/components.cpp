@@ -2,6 +2,7 @@
 
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/popping/popcorn/register.h"
+#include "games/toys/pop_it/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
 
@@ -12,6 +13,7 @@ void registerAllComponents() {
     shell::registerShellComponents();
     games::registerWeaponDestruction();
     games::registerPopcorn();
+    games::registerPopIt();
 }
 
 } // namespace app
