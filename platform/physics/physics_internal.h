@@ -143,7 +143,6 @@ struct WorldImpl {
     std::vector<KnownPair> pairs; // touching after the last step, sorted by key
     bool structureDirty = true;
     Vec3 gravity{0, -9.81f, 0};
-    float stepTime = 0.02f;
     unsigned nextSerial = 1;
     std::uint64_t nextSeed = 1;
 
@@ -161,6 +160,7 @@ struct WorldImpl {
     void placeTriggers(BodyRecord& b);
     void writeBack();
     void step(float dt);
+    void applyDrag(float dt);
     std::vector<TouchingPair> touchingPairs();
     void dispatchPairs(std::vector<TouchingPair> now);
     void moveParticles(float dt);

@@ -19,11 +19,12 @@ btTransform poseOf(const Transform& t) {
     return btTransform(toBt(t.rotation()), toBt(t.position()));
 }
 
-// Bullet's damping keeps (1 - d)^dt of the velocity each step; drag keeps 1 / (1 + drag·dt).
-btScalar dampingFor(float drag, float dt) {
-    if (drag <= 0 || dt <= 0) return 0;
-    double keep = std::pow(1.0 + static_cast<double>(drag) * dt, -1.0 / dt);
-    return static_cast<btScalar>(std::clamp(1.0 - keep, 0.0, 1.0));
+// Drag keeps 1 / (1 + drag·dt) of the velocity each step. The world applies
+// it itself before each step: Bullet's own damping keeps (1 - d)^dt, and for
+// a strong drag 1 - d is too small for a float, so Bullet would stop the body
+// dead in every step.
+btScalar keptBy(float drag, float dt) {
+    return drag > 0 ? static_cast<btScalar>(1.0 / (1.0 + static_cast<double>(drag) * dt)) : btScalar(1);
 }
 
 bool isIdentity(const btTransform& t) {
@@ -261,7 +262,7 @@ void WorldImpl::applyBodyFields(BodyRecord& b, bool force) {
     if (force || r.drag != b.drag || r.angularDrag != b.angularDrag) {
         b.drag = r.drag;
         b.angularDrag = r.angularDrag;
-        rb.setDamping(dampingFor(r.drag, stepTime), dampingFor(r.angularDrag, stepTime));
+        rb.setDamping(0, 0);
         changed = true;
     }
     if (force || r.constraints != b.constraints) {
@@ -372,11 +373,21 @@ void WorldImpl::writeBack() {
     }
 }
 
+// Where Bullet damps: awake dynamic bodies, before the step adds gravity and forces.
+void WorldImpl::applyDrag(float dt) {
+    for (auto& b : bodies) {
+        if (!b->inWorld || b->kinematic || !b->rb->isActive()) continue;
+        if (b->drag > 0) b->rb->setLinearVelocity(b->rb->getLinearVelocity() * keptBy(b->drag, dt));
+        if (b->angularDrag > 0)
+            b->rb->setAngularVelocity(b->rb->getAngularVelocity() * keptBy(b->angularDrag, dt));
+    }
+}
+
 void WorldImpl::step(float dt) {
-    stepTime = dt;
     sync();
     for (auto& b : bodies)
         b->preStepVelocity = b->inWorld ? fromBt(b->rb->getLinearVelocity()) : Vec3{};
+    applyDrag(dt);
     world.stepSimulation(dt, 0, dt);
     writeBack();
     auto now = touchingPairs();

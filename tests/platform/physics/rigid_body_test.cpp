@@ -119,12 +119,39 @@ TEST_F(Bodies, ConstraintsFreezeAxes) {
 }
 
 TEST_F(Bodies, DragSlowsByItsFactorEachStep) {
-    RigidBody& rb = floatingBody();
-    rb.drag = 5;
-    engine.step();
-    rb.setVelocity({10, 0, 0});
-    engine.service<PhysicsWorld>().onPhysicsStep(0.02f);
-    EXPECT_NEAR(rb.velocity().x, 10 / (1 + 5 * 0.02f), 0.01f);
+    // Strong drags too: a factor far below 1 a step must not stop the body dead.
+    for (float drag : {0.5f, 5.0f, 20.0f, 60.0f, 200.0f}) {
+        SCOPED_TRACE("drag " + std::to_string(drag));
+        RigidBody& rb = floatingBody("b" + std::to_string(drag));
+        rb.drag = drag;
+        rb.angularDrag = drag;
+        engine.step();
+        rb.setVelocity({10, 0, 0});
+        rb.setAngularVelocity({0, 4, 0});
+        engine.service<PhysicsWorld>().onPhysicsStep(0.02f);
+        float keep = 1 / (1 + drag * 0.02f);
+        EXPECT_NEAR(rb.velocity().x, 10 * keep, 1e-3f);
+        EXPECT_NEAR(rb.angularVelocity().y, 4 * keep, 1e-3f);
+        engine.service<PhysicsWorld>().onPhysicsStep(0.02f);
+        EXPECT_NEAR(rb.velocity().x, 10 * keep * keep, 1e-3f);
+        platform::destroy(rb.object());
+        engine.step();
+    }
+}
+
+TEST_F(Bodies, UnderGravityADraggedBodyKeepsToItsTerminalSpeed) {
+    // Each step keeps 1 / (1 + drag·dt) of the velocity and then adds g·dt:
+    // the speed settles at g·dt / (1 - keep) = g / drag + g·dt.
+    Physics::setGravity({0, 0, -70});
+    for (float drag : {8.0f, 60.0f}) {
+        SCOPED_TRACE("drag " + std::to_string(drag));
+        SceneObject& o = box(engine, "fall" + std::to_string(drag), {});
+        o.get<RigidBody>()->drag = drag;
+        engine.runFor(3);
+        EXPECT_NEAR(o.get<RigidBody>()->velocity().z, -(70 / drag + 70 * 0.02f), 0.01f);
+        platform::destroy(o);
+        engine.step();
+    }
 }
 
 TEST_F(Bodies, GravityIsGlobalAndCanBeChanged) {
