@@ -3,6 +3,7 @@
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/popping/popcorn/register.h"
 #include "games/toys/pop_it/register.h"
+#include "games/puzzles/vanishing/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
 
@@ -14,6 +15,7 @@ void registerAllComponents() {
     games::registerWeaponDestruction();
     games::registerPopcorn();
     games::registerPopIt();
+    games::registerVanishingPuzzle();
 }
 
 } // namespace app

@@ -1,0 +1,99 @@
+#include "games/puzzles/vanishing/drag_obj1.h"
+
+#include <cstdio>
+#include <string>
+
+#include "games/puzzles/vanishing/named_object.h"
+#include "games/puzzles/vanishing/piece_rules.h"
+#include "games/puzzles/vanishing/vanishing_scene.h"
+#include "platform/fields.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/tween/tween.h"
+
+namespace games {
+
+using platform::Input;
+using platform::SceneObject;
+using platform::Vec3;
+
+namespace {
+
+std::string text(Vec3 v) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return buf;
+}
+
+} // namespace
+
+void drag_obj1::onStart() {
+    rules_ = vanishing::rulesFor(object().name);
+    if (!rules_)
+        throw platform::MissingObject("no track or snap for a piece named \"" + object().name + "\"");
+}
+
+platform::Camera& drag_obj1::camera() {
+    if (!camera_ || !camera_->isActiveAndEnabled()) {
+        platform::Camera* main = platform::Camera::main();
+        if (!main) throw platform::MissingObject("no main camera");
+        camera_ = main->handleAs<platform::Camera>();
+    }
+    return *camera_;
+}
+
+SceneObject* drag_obj1::ReturnClickedObject(platform::RaycastHit& hit) {
+    platform::Ray ray = camera().screenPointToRay(Input::mousePosition());
+    if (!platform::Physics::raycast(ray, hit)) return nullptr;
+    return &hit.collider->object();
+}
+
+Vec3 drag_obj1::pointerWorld() const {
+    Vec3 pointer = Input::mousePosition();
+    return camera_->screenToWorldPoint({pointer.x, pointer.y, screenPosition.z});
+}
+
+bool drag_obj1::insideWindow(Vec3 local) const {
+    return xgreater < local.x && local.x < xless && ygreater < local.z && local.z < yless;
+}
+
+void drag_obj1::onFrame() {
+    if (Input::mouseDown(0)) {
+        platform::RaycastHit hit;
+        SceneObject* hitObject = ReturnClickedObject(hit);
+        target = hitObject ? hitObject->handle() : platform::Handle<SceneObject>{};
+        if (hitObject && hitObject->name == object().name) {
+            isMouseDrag = true;
+            Vec3 at = target->transform().position();
+            platform::logLine("target position :" + text(at));
+            screenPosition = camera().worldToScreenPoint(at);
+            offset = at - pointerWorld();
+        }
+    }
+    if (Input::mouseUp(0)) isMouseDrag = false;
+    if (!isMouseDrag) return;
+
+    target->transform().setPosition(pointerWorld() + offset);
+    if (rules_) vanishing::clampToTrack(*rules_, transform());
+    SceneObject& hint = *vanishing::named("vanishingScene").need<vanishingscene>().ind2;
+    platform::pauseTweens(hint);
+    hint.setActive(false);
+    if (!rules_ || !insideWindow(transform().localPosition())) return;
+    platform::Color colour = myclr;
+    SceneObject& piece = object();
+    platform::destroy(*this);
+    isMouseDrag = false;
+    rules_->snap(piece, colour);
+    vanishingscene::moveIt = true;
+}
+
+void drag_obj1::describe(platform::Describe<drag_obj1>& d) {
+    d.field("xgreater", &drag_obj1::xgreater)
+        .field("xless", &drag_obj1::xless)
+        .field("ygreater", &drag_obj1::ygreater)
+        .field("yless", &drag_obj1::yless)
+        .field("myclr", &drag_obj1::myclr);
+}
+
+} // namespace games
