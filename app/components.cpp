@@ -2,8 +2,8 @@
 
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/popping/popcorn/register.h"
-#include "games/toys/pop_it/register.h"
 #include "games/puzzles/vanishing/register.h"
+#include "games/toys/pop_it/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
 

@@ -49,9 +49,9 @@ SceneObject* drag_obj1::ReturnClickedObject(platform::RaycastHit& hit) {
     return &hit.collider->object();
 }
 
-Vec3 drag_obj1::pointerWorld() const {
+Vec3 drag_obj1::pointerWorld() {
     Vec3 pointer = Input::mousePosition();
-    return camera_->screenToWorldPoint({pointer.x, pointer.y, screenPosition.z});
+    return camera().screenToWorldPoint({pointer.x, pointer.y, screenPosition.z});
 }
 
 bool drag_obj1::insideWindow(Vec3 local) const {
@@ -83,7 +83,6 @@ void drag_obj1::onFrame() {
     platform::Color colour = myclr;
     SceneObject& piece = object();
     platform::destroy(*this);
-    isMouseDrag = false;
     rules_->snap(piece, colour);
     vanishingscene::moveIt = true;
 }

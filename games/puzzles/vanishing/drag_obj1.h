@@ -38,7 +38,8 @@ class drag_obj1 : public platform::Component {
 
   private:
     platform::Camera& camera();
-    platform::Vec3 pointerWorld() const;
+    // The pointer's world point at the depth the drag began at.
+    platform::Vec3 pointerWorld();
     bool insideWindow(platform::Vec3 local) const;
 
     bool isMouseDrag = false;
