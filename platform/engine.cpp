@@ -219,7 +219,8 @@ SceneObject& Engine::copyPlaced(const SceneObject& original, SceneObject* parent
     std::vector<std::pair<const Component*, Component*>> pairs;
     auto owned = cloneTree(original, cc, pairs);
     for (auto& [src, dst] : pairs)
-        src->type()->forEachField([&](const FieldInfo& f) { f.copy(*src, *dst, cc); });
+        src->type()->forEachField(
+            [&cc, src = src, dst = dst](const FieldInfo& f) { f.copy(*src, *dst, cc); });
     SceneObject& o = *owned;
     if (parent) {
         o.parent_ = parent;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs that are not installed yet.
+# Installs the Debian packages the project needs that are not installed yet,
+# and those named as arguments (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
     libbullet-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
     libsdl2-dev libsdl2-ttf-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    "$@"
 )
 
 missing=()

@@ -12,11 +12,7 @@
 #include <vector>
 
 #include "platform/math.h"
-
-namespace platform {
-class Mesh;
-struct MeshPart;
-} // namespace platform
+#include "platform/render/mesh.h" // the parts' default argument needs the whole type
 
 namespace app::window {
 

@@ -373,7 +373,7 @@ void World2DImpl::dispatch() {
     }
     pairs = std::move(now);
 
-    auto velocityOf = [this](const Handle<Collider2D>& h) {
+    auto velocityOf = [](const Handle<Collider2D>& h) {
         Collider2D* c = h.get();
         if (!c || !c->record_ || !c->record_->body) return Vec2{};
         Body2DRecord* b = c->record_->body;
@@ -388,7 +388,7 @@ void World2DImpl::dispatch() {
                                : e.phase == Phase::Stay ? "onInsideTrigger2D"
                                                         : "onLeaveTrigger2D";
             for (auto [self, other] : {std::pair{e.pair.a, e.pair.b}, std::pair{e.pair.b, e.pair.a}})
-                toSides(self.get(), name, [&](Component& comp) {
+                toSides(self.get(), name, [&, &other = other](Component& comp) {
                     Collider2D& o = other.deref();
                     if (e.phase == Phase::Enter)
                         comp.onEnterTrigger2D(o);
