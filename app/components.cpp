@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "games/breaking/weapon_destruction/register.h"
+#include "games/crafts/paint_mixing/register.h"
 #include "games/popping/popcorn/register.h"
 #include "games/puzzles/vanishing/register.h"
 #include "games/toys/pop_it/register.h"
@@ -16,6 +17,7 @@ void registerAllComponents() {
     games::registerPopcorn();
     games::registerPopIt();
     games::registerVanishingPuzzle();
+    games::registerPaintMixing();
 }
 
 } // namespace app
