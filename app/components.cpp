@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/popping/popcorn/register.h"
@@ -18,6 +19,7 @@ void registerAllComponents() {
     games::registerPopIt();
     games::registerVanishingPuzzle();
     games::registerPaintMixing();
+    games::registerRubberBand();
 }
 
 } // namespace app
