@@ -11,6 +11,7 @@
 #include "games/breaking/weapon_destruction/destruction_main.h"
 #include "platform/engine.h"
 #include "platform/loader/scene_library.h"
+#include "replayed_moment.h"
 
 namespace {
 
@@ -39,20 +40,7 @@ void BM_WeaponDestructionCollapseFrame(benchmark::State& state) {
     app::registerAllComponents();
     platform::Engine engine;
     engine.setSceneSource(std::make_unique<platform::SceneLibrary>(MINIGAMES_SCENES_DIR));
-    releaseStructure(engine);
-    int frame = 0;
-    for (auto _ : state) {
-        if (frame == kCollapseFrames) {
-            state.PauseTiming();
-            releaseStructure(engine);
-            frame = 0;
-            state.ResumeTiming();
-        }
-        engine.step();
-        ++frame;
-    }
-    state.counters["frames per second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench_support::timeFramesAfter(state, engine, kCollapseFrames, releaseStructure);
 }
 BENCHMARK(BM_WeaponDestructionCollapseFrame)->Unit(benchmark::kMicrosecond);
 

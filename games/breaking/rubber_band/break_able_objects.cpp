@@ -16,7 +16,6 @@ using platform::BoxCollider;
 namespace {
 
 constexpr platform::Vec3 kCameraPose{0, 4, -9.31f};
-constexpr platform::Vec3 kCameraRotation{10, 0, 0};
 constexpr int kOneTap = 1, kThreeTaps = 2;
 constexpr int kParts = 3;
 
@@ -33,7 +32,7 @@ void BreakAbleObjects::onCreate() {
 
 void BreakAbleObjects::onStart() {
     BreakText->setActive(true);
-    moveCameraToPose(*MainCam, kCameraPose, kCameraRotation);
+    moveCameraToPose(*MainCam, kCameraPose, kSurpriseRotation);
 }
 
 void BreakAbleObjects::onFrame() {

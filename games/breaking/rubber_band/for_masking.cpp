@@ -12,14 +12,12 @@ using platform::AudioSource;
 using platform::Input;
 
 namespace {
-constexpr platform::Vec3 kCameraPose{0, 5.25f, -6.32f};
-constexpr platform::Vec3 kCameraRotation{10, 0, 0};
 constexpr float kDoneDelay = 4;
 } // namespace
 
 void ForMasking::onStart() {
     CleanText->setActive(true);
-    moveCameraToPose(*MainCam, kCameraPose, kCameraRotation);
+    moveCameraToPose(*MainCam, kCloseUpPosition, kSurpriseRotation);
     startRoutine("ForDoneActive");
 }
 

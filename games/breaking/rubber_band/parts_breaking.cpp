@@ -13,13 +13,11 @@ namespace games {
 using platform::Input;
 
 namespace {
-constexpr platform::Vec3 kCameraPose{0, 5.25f, -6.32f};
-constexpr platform::Vec3 kCameraRotation{10, 0, 0};
 constexpr int kPiecesLeft = 20;
 } // namespace
 
 void PartsBreaking::onStart() {
-    moveCameraToPose(*MainCam, kCameraPose, kCameraRotation);
+    moveCameraToPose(*MainCam, kCloseUpPosition, kSurpriseRotation);
     for (auto& piece : object().child(0).children()) {
         TotalAmount += 1;
         piece->need<platform::BoxCollider>().setEnabled(true);

@@ -9,6 +9,10 @@
 
 namespace games {
 
+// The pose of the paint and screen surprises, and every surprise's turn.
+constexpr platform::Vec3 kCloseUpPosition{0, 5.25f, -6.32f};
+constexpr platform::Vec3 kSurpriseRotation{10, 0, 0};
+
 // Tweens the camera's local position and world rotation over 1 s, linearly.
 void moveCameraToPose(platform::SceneObject& camera, platform::Vec3 localPosition, platform::Vec3 rotation);
 // The nearest collider under the pointer, up to 100 units from the main

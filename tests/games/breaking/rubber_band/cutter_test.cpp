@@ -88,8 +88,9 @@ TEST_F(RubberBandScene, TheCutterActsByTheTagOfWhatItTouches) {
             engine.runFor(2);
             EXPECT_TRUE(flyingBands().empty()) << "a flying band lasts 3 s";
         }
-        if (std::string(c.tag) == "bulbobj")
+        if (std::string(c.tag) == "bulbobj") {
             EXPECT_TRUE(gone(c.path)) << "the bulb band goes 1.5 s after the cut";
+        }
         EXPECT_TRUE(errors().empty()) << errors();
     }
 }

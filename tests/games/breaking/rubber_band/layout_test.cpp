@@ -113,12 +113,16 @@ TEST_F(RubberBandScene, EachSurpriseFollowsItsLastBandOnce) {
         SCOPED_TRACE("layout " + std::to_string(c.layout));
         engine.trace().clear();
         loadLayout(c.layout);
-        if (c.component) EXPECT_FALSE(componentEnabled(surprise(), c.component));
+        if (c.component) {
+            EXPECT_FALSE(componentEnabled(surprise(), c.component));
+        }
         std::size_t lastBand = bands().size();
         cutAllBands();
         EXPECT_EQ(game().RuberCuting, 0);
         EXPECT_EQ(cutterScript().object().activeSelf(), !c.cutterHidden);
-        if (c.component) EXPECT_TRUE(componentEnabled(surprise(), c.component));
+        if (c.component) {
+            EXPECT_TRUE(componentEnabled(surprise(), c.component));
+        }
         if (c.layout == kModel) {
             EXPECT_TRUE(surprise().need<BoxCollider>().enabled());
             for (auto& part : surprise().children())
