@@ -4,6 +4,7 @@
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/popping/popcorn/register.h"
+#include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
 #include "games/toys/pop_it/register.h"
 #include "platform/builtins.h"
@@ -20,6 +21,7 @@ void registerAllComponents() {
     games::registerVanishingPuzzle();
     games::registerPaintMixing();
     games::registerRubberBand();
+    games::registerBoxStacking();
 }
 
 } // namespace app

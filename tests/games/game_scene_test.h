@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/loader/scene_library.h"
 #include "platform/ui/ui_rect.h"
+#include "shell/ads_handler.h"
 
 namespace testing_support {
 
@@ -33,6 +34,14 @@ class GameSceneTest : public ::testing::Test {
         if (before) before();
         ASSERT_TRUE(engine.loadSceneNow(scene)) << errors();
         engine.step();
+    }
+
+    // The same, behind the ads facade that the build's first scene keeps for the run.
+    void loadBehindAdsFacade(const std::string& scene, const std::map<std::string, int>& keys) {
+        loadGameScene(scene, keys, [this] {
+            engine.newScene("Start", 0);
+            engine.createObject("AdsHandler").add<shell::AdsHandler>();
+        });
     }
 
     std::string errors() {

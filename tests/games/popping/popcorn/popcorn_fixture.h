@@ -35,12 +35,7 @@ class PopcornScene : public GameSceneTest {
   protected:
     // Loads the scene with these keys in the store first, behind the ads
     // facade that the build's first scene keeps for the run.
-    void load(const std::map<std::string, int>& keys = {}) {
-        loadGameScene("Popcorn", keys, [this] {
-            engine.newScene("Start", 0);
-            engine.createObject("AdsHandler").add<shell::AdsHandler>();
-        });
-    }
+    void load(const std::map<std::string, int>& keys = {}) { loadBehindAdsFacade("Popcorn", keys); }
 
     games::CornManager& game() { return at("CornManager").need<games::CornManager>(); }
     games::RaycastCorn& picker() { return at("CornManager").need<games::RaycastCorn>(); }
