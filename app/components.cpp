@@ -3,6 +3,7 @@
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/paint_mixing/register.h"
+#include "games/popping/match_figure/register.h"
 #include "games/popping/popcorn/register.h"
 #include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
@@ -22,6 +23,7 @@ void registerAllComponents() {
     games::registerPaintMixing();
     games::registerRubberBand();
     games::registerBoxStacking();
+    games::registerMatchFigure();
 }
 
 } // namespace app
