@@ -8,6 +8,7 @@
 #include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
 #include "games/toys/pop_it/register.h"
+#include "games/toys/squeeze/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
 
@@ -24,6 +25,7 @@ void registerAllComponents() {
     games::registerRubberBand();
     games::registerBoxStacking();
     games::registerMatchFigure();
+    games::registerSqueeze();
 }
 
 } // namespace app
