@@ -2,6 +2,7 @@
 
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
+#include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/popping/match_figure/register.h"
 #include "games/popping/popcorn/register.h"
@@ -26,6 +27,7 @@ void registerAllComponents() {
     games::registerBoxStacking();
     games::registerMatchFigure();
     games::registerSqueeze();
+    games::registerMarblePattern();
 }
 
 } // namespace app
