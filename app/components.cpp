@@ -9,6 +9,7 @@
 #include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
 #include "games/toys/pop_it/register.h"
+#include "games/toys/pop_it_choosers/register.h"
 #include "games/toys/squeeze/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
@@ -28,6 +29,7 @@ void registerAllComponents() {
     games::registerMatchFigure();
     games::registerSqueeze();
     games::registerMarblePattern();
+    games::registerPopItChoosers();
 }
 
 } // namespace app

@@ -1,9 +1,11 @@
 // The pop-it scene loaded from the real scene files, stepped at 1/60 s, with
-// one toy shown at a time and its bubbles touched where a player sees them.
+// one toy chosen at a time and its bubbles touched where a player sees them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,19 +26,33 @@ using platform::Vec3;
 
 class PopItScene : public GameSceneTest {
   protected:
-    static constexpr const char* kToys[] = {"Red",  "Blue",      "Rabit",  "Yellow", "Hand",
-                                            "Foot", "Butterfly", "Flower", "Apple",  "MickyMouse"};
-
     void load() { loadGameScene("PopIt", {}); }
 
-    // Switches every toy off but this one, and runs the frame of its start.
+    // Chooses the toy on the toy chooser, as its button does: its name under
+    // "activityname" and the scene loaded again, which shows that toy alone.
+    // Runs the chooser's first frame, which switches the toy on, and the
+    // toy's, which starts it.
     PopItToy& show(const std::string& name) {
-        for (const char* other : kToys)
-            at(std::string("Toys/") + other).setActive(other == name);
+        engine.store().setString("activityname", name);
+        if (!engine.loadSceneNow("PopIt")) throw std::runtime_error("PopIt did not load");
+        engine.run(2);
+        return toy(name);
+    }
+    // The toy object of that name switched on as it stands, without a reload.
+    PopItToy& showAsIs(const std::string& name) {
+        at("Toys/" + name).setActive(true);
         engine.step();
         return toy(name);
     }
-    PopItToy& toy(const std::string& name) { return at("Toys/" + name).need<PopItToy>(); }
+    // The kind's default toy: "Toys/Red/red", "Toys/MickyMouse/mickymouse", ...
+    PopItToy& toy(const std::string& name) {
+        return at("Toys/" + name + "/" + lowercase(name)).need<PopItToy>();
+    }
+    static std::string lowercase(std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
 
     static SceneObject& first(PopItToy& t) { return *t.Layer; }
     static SceneObject& second(PopItToy& t) { return *t.Layer2; }

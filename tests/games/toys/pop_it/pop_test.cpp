@@ -30,10 +30,8 @@ struct PopRow {
 TEST_F(PopItScene, APopGivesItsHapticFirstThenItsSoundAndSinksItsBubbleOverTenFrames) {
     load();
     for (PopRow row : {PopRow{"Red", 0, nullptr}, PopRow{"Blue", 2, nullptr}, PopRow{"Rabit", 2, nullptr},
-                       PopRow{"MickyMouse", 0, "Toys/MickyMouse"}}) {
+                       PopRow{"MickyMouse", 0, "Toys/MickyMouse/mickymouse"}}) {
         SCOPED_TRACE(row.toy);
-        ASSERT_TRUE(engine.loadSceneNow("PopIt"));
-        engine.step();
         PopItToy& t = show(row.toy);
         SceneObject& bubble = *bubbles(first(t))[4];
         engine.trace().clear();
@@ -106,8 +104,6 @@ TEST_F(PopItScene, OnlyTheNearestColliderWithinAHundredUnitsAndWithTheBubbleTagP
     };
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(engine.loadSceneNow("PopIt"));
-        engine.step();
         PopItToy& t = show("Red");
         SceneObject& bubble1 = *bubbles(first(t))[0];
         if (c.placed) {
@@ -187,13 +183,15 @@ TEST_F(PopItScene, AHeldPointerToyWithoutBubblesCountsNoneAndNeverTurns) {
     load();
     for (const char* name : {"Rabit", "MickyMouse"}) {
         SCOPED_TRACE(name);
+        // The toy list: every toy off until the scene shows one.
+        engine.store().setString("activityname", "");
         ASSERT_TRUE(engine.loadSceneNow("PopIt"));
         engine.step();
         PopItToy& t = toy(name);
         for (SceneObject* b : bubbles(first(t)))
             engine.destroy(*b);
         engine.step();
-        show(name);
+        showAsIs(name);
         EXPECT_EQ(t.facePops(), 0);
         engine.input().press(screenPoint(t.rotate->transform().position()));
         engine.run(60);

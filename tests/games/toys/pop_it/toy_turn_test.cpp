@@ -76,8 +76,6 @@ TEST_F(ToyTurn, EachToyPopsAFaceTurnsOverRaisesBothFacesAndTurnsBack) {
     load();
     for (const ToyRow& row : kRows) {
         SCOPED_TRACE(row.object);
-        ASSERT_TRUE(engine.loadSceneNow("PopIt"));
-        engine.step();
         PopItToy& t = show(row.object);
         SceneObject& one = first(t);
         SceneObject& two = second(t);
@@ -101,7 +99,7 @@ TEST_F(ToyTurn, EachToyPopsAFaceTurnsOverRaisesBothFacesAndTurnsBack) {
         engine.input().press(screenOf(bubble1));
         engine.step();
         EXPECT_EQ(weight(bubble1), row.blendStart);
-        std::string source = row.toySound ? std::string("Toys/") + row.object : bubble1.path();
+        std::string source = row.toySound ? t.object().path() : bubble1.path();
         EXPECT_TRUE(engine.trace().has("sound", source + " play PopItPop")) << source;
         EXPECT_EQ(engine.trace().has("log", "hit"), row.toySound);
         engine.input().release();

@@ -1,0 +1,8 @@
+// Registers the pop-it choosers' component types by their scene names.
+#pragma once
+
+namespace games {
+
+void registerPopItChoosers();
+
+} // namespace games
