@@ -7,6 +7,7 @@
 #include "platform/fields.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/shards.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -150,6 +151,44 @@ std::unique_ptr<Asset> makeSprite(const std::string&, const Json& entry) {
     return s;
 }
 
+// A shard set: its meshes go into the library beside it, named "<set>/<k>".
+std::unique_ptr<Asset> makeShards(AssetLibrary& library, const std::string& name, const Json& entry) {
+    onlyKeys(entry, {"primitive", "scale", "count", "seed"});
+    std::string kind;
+    read(entry, "primitive", kind);
+    const Mesh* solid = Mesh::primitive(kind);
+    if (!solid) throw std::runtime_error("no primitive named \"" + kind + "\"");
+    if (!entry.contains("count")) throw std::runtime_error("a shard set needs a count");
+    int count = 0;
+    Vec3 scale = Vec3::one();
+    std::uint32_t seed = 0;
+    read(entry, "count", count);
+    read(entry, "scale", scale);
+    if (entry.contains("seed")) {
+        const Json& s = entry.at("seed");
+        if (!s.is_number_unsigned() || s.get<std::uint64_t>() > 0xffffffffu)
+            throw std::runtime_error("seed: a whole number from 0 to 4294967295");
+        seed = s.get<std::uint32_t>();
+    }
+    std::vector<Shard> shards;
+    try {
+        shards = splitIntoShards(*solid, scale, count, seed);
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(e.what());
+    }
+    auto set = std::make_unique<ShardSet>();
+    for (std::size_t k = 0; k < shards.size(); ++k) {
+        shards[k].mesh->name = name + "/" + std::to_string(k);
+        if (library.findAny(shards[k].mesh->name))
+            throw std::runtime_error("\"" + shards[k].mesh->name + "\" already names an asset");
+    }
+    for (Shard& shard : shards) {
+        set->meshes.push_back(static_cast<Mesh*>(library.add(std::move(shard.mesh))));
+        set->centres.push_back(shard.centre);
+    }
+    return set;
+}
+
 } // namespace
 
 void registerRenderAssets(AssetLibrary& library) {
@@ -158,6 +197,9 @@ void registerRenderAssets(AssetLibrary& library) {
     library.addKind("materials", makeMaterial);
     library.addKind("sprites", makeSprite);
     library.addKind("meshes", makeMesh);
+    library.addKind("shards", [&library](const std::string& name, const Json& entry) {
+        return makeShards(library, name, entry);
+    });
     for (const char* kind : {"Cube", "Sphere", "Cylinder", "Capsule", "Plane", "Quad"})
         Mesh::primitive(kind);
 }

@@ -18,6 +18,12 @@
 //                "deltas" (one [x, y, z] per vertex) or "scale" and/or
 //                "offset": at weight 100 each vertex v is at
 //                v * scale + offset. Shapes are numbered in array order.
+//   "shards":    { "PotShards": { "primitive": "Sphere", "scale": [1, 1.4, 1], "count": 12, "seed": 3 } }
+//                splits the primitive (scaled, default [1, 1, 1]) into count
+//                shards (1 to 256) seeded by seed (default 0), once, as the
+//                catalogue is read (see shards.h). Each shard is a mesh of
+//                its own named "PotShards/0", "PotShards/1", ..., about the
+//                shard's centre, in two parts: inner faces, then outer ones.
 //   "sprites":   { "Star": { "texture": "StarSheet", "rect": [0, 0, 128, 128],
 //                            "pivot": [0.5, 0.5], "pixelsPerUnit": 100 } }
 //                rect is in texture pixels [x, y, width, height]; it
