@@ -25,8 +25,8 @@ int DrawList::triangleCount() const {
         for (const WorldItem& item : *items) {
             if (auto* m = std::get_if<MeshItem>(&item.shape))
                 n += static_cast<int>(m->mesh->partIndices(m->part).size() / 3);
-            else if (std::holds_alternative<SpriteItem>(item.shape))
-                n += 2;
+            else if (auto* s = std::get_if<SpriteItem>(&item.shape))
+                n += s->outline.empty() ? 2 : static_cast<int>(s->outline.size()) - 2;
             else if (auto* l = std::get_if<LineItem>(&item.shape))
                 n += 2 * static_cast<int>(l->points.size() - 1);
             else if (auto* p = std::get_if<ParticlesItem>(&item.shape))

@@ -49,10 +49,13 @@ struct MeshItem {
 };
 
 // A sprite's rectangle in its object's own space (z = 0), with the part of
-// the texture it shows (0..1; a mirrored sprite has them swapped).
+// the texture it shows (0..1; a mirrored sprite has them swapped). A sprite
+// with an outline shows only that convex polygon, each corner with its
+// place on the texture; the rectangle is then the outline's box.
 struct SpriteItem {
     platform::Vec2 lo, hi;
     platform::Vec2 uvLo{0, 0}, uvHi{1, 1};
+    std::vector<platform::Vec2> outline, outlineUv;
 };
 
 // A line through world points, `width` across, turned to face the camera.

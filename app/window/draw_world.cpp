@@ -91,6 +91,12 @@ struct Collector {
         }
         if (r.flipX) std::swap(shape.uvLo.x, shape.uvHi.x);
         if (r.flipY) std::swap(shape.uvLo.y, shape.uvHi.y);
+        if (!r.outline.empty()) {
+            if (r.outline.size() < 3) return;
+            shape.outline.assign(r.outline.begin(), r.outline.end());
+            for (Vec2 p : shape.outline)
+                shape.outlineUv.push_back(r.textureCoordAt(p));
+        }
         WorldItem item = itemFor(r, look);
         item.distance = distanceTo(item.world.translation());
         item.shape = shape;

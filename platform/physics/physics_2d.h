@@ -41,8 +41,9 @@ struct Contact2D {
 
 struct Physics2D {
     // Every collider the segment from `start` to `end` crosses, nearest
-    // first, one hit per collider, triggers included; a collider the segment
-    // starts inside is not hit.
+    // first, one hit per collider, triggers included. A collider the segment
+    // starts inside is hit at its start (distance 0, the normal pointing back
+    // along the line); those come first. A segment of no length hits nothing.
     static std::vector<RaycastHit2D> lineCastAll(Vec2 start, Vec2 end, int layerMask = kAllLayers);
     // The nearest of those, or an empty hit.
     static RaycastHit2D lineCast(Vec2 start, Vec2 end, int layerMask = kAllLayers);

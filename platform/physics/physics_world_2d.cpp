@@ -544,6 +544,27 @@ std::vector<RaycastHit2D> PhysicsWorld2D::lineCastAll(Vec2 start, Vec2 end, int 
     } cb;
     cb.mask = layerMask;
     impl_->world.RayCast(&cb, toB2(start), toB2(end));
+    // The ray test passes over a shape it starts in: those are hit where the line starts.
+    struct StartsIn : b2QueryCallback {
+        Callback* cast = nullptr;
+        b2Vec2 at;
+        Vec2 normal;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!f->TestPoint(at)) return true;
+            auto* c = reinterpret_cast<Collider2DRecord*>(f->GetUserData().pointer);
+            if (!c || !(layerBit(c->collider->object().layer) & cast->mask)) return true;
+            std::erase_if(cast->found, [c](const Callback::Found& x) { return x.c == c; });
+            cast->found.push_back({c, 0, fromB2(at), normal});
+            return true;
+        }
+    } inside;
+    inside.cast = &cb;
+    inside.at = toB2(start);
+    inside.normal = (start - end) / (end - start).length();
+    b2AABB box;
+    box.lowerBound = inside.at - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = inside.at + b2Vec2(b2_linearSlop, b2_linearSlop);
+    impl_->world.QueryAABB(&inside, box);
     std::stable_sort(cb.found.begin(), cb.found.end(), [](const auto& a, const auto& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.c->serial < b.c->serial;
     });

@@ -167,8 +167,18 @@ void GlPainter::paintMesh(const View& view, const WorldItem& item, const MeshIte
 
 void GlPainter::paintSprite(const View& view, const WorldItem& item, const SpriteItem& sprite) {
     loadMatrix(GL_MODELVIEW, view.worldToCamera * item.world);
-    quad(sprite.lo.x, sprite.lo.y, sprite.hi.x, sprite.hi.y, sprite.uvLo.x, sprite.uvLo.y, sprite.uvHi.x,
-         sprite.uvHi.y);
+    if (sprite.outline.empty()) {
+        quad(sprite.lo.x, sprite.lo.y, sprite.hi.x, sprite.hi.y, sprite.uvLo.x, sprite.uvLo.y, sprite.uvHi.x,
+             sprite.uvHi.y);
+        return;
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vec2), sprite.outline.data());
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vec2), sprite.outlineUv.data());
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(sprite.outline.size()));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void GlPainter::paintLine(const View& view, const WorldItem& item, const LineItem& line) {

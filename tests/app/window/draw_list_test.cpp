@@ -251,6 +251,18 @@ TEST_F(DrawListTest, SpritesLinesAndParticlesAreDrawnAsTheirSettingsSay) {
     EXPECT_EQ(spriteItem->look.color, (Color{1, 1, 0, 1}));
     EXPECT_EQ(spriteItem->look.texture, &sheet);
     EXPECT_EQ(std::get<ParticlesItem>(particleItem->shape).particles->size(), 3u);
+    EXPECT_TRUE(s.outline.empty());
+
+    // With an outline only that polygon shows, each corner at its place on the sheet.
+    sr.outline = {{-1, -1}, {0, -1}, {0, 1}};
+    list = buildDrawList(engine);
+    for (const auto& i : list.blended)
+        if (auto* cut = std::get_if<SpriteItem>(&i.shape)) {
+            EXPECT_EQ(cut->outline, (std::vector<Vec2>{{-1, -1}, {0, -1}, {0, 1}}));
+            EXPECT_EQ(cut->outlineUv, (std::vector<Vec2>{{1, 0}, {0.75f, 0}, {0.75f, 1}}));
+            EXPECT_EQ(cut->hi, (Vec2{0, 1}));
+        }
+    EXPECT_EQ(list.triangleCount(), 1 + 2 * 1 + 2 * 3);
 
     ASSERT_EQ(paths(list.solid), (std::vector<std::string>{"Line"}));
     const auto& l = std::get<LineItem>(list.solid[0].shape);

@@ -46,6 +46,24 @@ TEST_F(World2D, LineCastReportsEveryHitInOrderAlongTheLine) {
     EXPECT_TRUE(Physics2D::lineCastAll({1, 1}, {1, 1}).empty());
 }
 
+TEST_F(World2D, ALineStartingInsideAColliderHitsItAtItsStart) {
+    piece("under", {0, 0});
+    piece("beyond", {3, 0});
+    piece("trigger", {0.2f, 0.1f}, false).get<PolygonCollider2D>()->isTrigger = true;
+    piece("masked", {0.1f, 0}).layer = 9;
+    auto hits = Physics2D::lineCastAll({0.1f, 0}, {5, 0}, ~layerBit(9));
+    std::vector<std::string> names;
+    for (auto& h : hits)
+        names.push_back(h.object().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"under", "trigger", "beyond"}));
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].fraction, 0);
+    EXPECT_EQ(hits[0].point, Vec2(0.1f, 0));
+    EXPECT_NEAR(hits[0].normal.x, -1, 1e-6f);
+    EXPECT_NEAR(hits[2].point.x, 2.5f, 1e-3f);
+    EXPECT_TRUE(Physics2D::lineCastAll({0.1f, 0}, {0.1f, 0}).empty()) << "no line, no hit";
+}
+
 TEST_F(World2D, RewrittenPointsReshapeTheCollider) {
     SceneObject& o = piece("p", {0, 0}, false);
     auto& poly = *o.get<PolygonCollider2D>();
