@@ -107,6 +107,7 @@ bool KeyValueStore::isStore() const {
 }
 
 std::optional<KeyValueStore::Row> KeyValueStore::read(std::string_view key) const {
+    if (readListener_) readListener_(key);
     if (!db_) return std::nullopt;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT kind, i, f, s FROM kv WHERE key = ?", -1, &st, nullptr) != SQLITE_OK)

@@ -2,6 +2,7 @@
 // A missing key reads 0 or empty; every write is committed at once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ class KeyValueStore {
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
 
+    // Called with the key of every read (gets and hasKey), for tests that
+    // find which keys a scene reads.
+    void onRead(std::function<void(std::string_view key)> f) { readListener_ = std::move(f); }
+
     const std::string& path() const { return path_; }
     // Where an unreadable file was moved, when that happened.
     const std::optional<std::string>& movedAside() const { return movedAside_; }
@@ -47,6 +52,7 @@ class KeyValueStore {
     void write(std::string_view key, Kind kind, long long i, double f, std::string_view s);
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::function<void(std::string_view)> readListener_;
     std::optional<std::string> movedAside_;
 };
 
