@@ -1,5 +1,6 @@
 #include "shell/level_keys.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -9,8 +10,12 @@
 namespace shell {
 
 int raiseKey(std::string_view key) {
-    int value = platform::Store::getInt(key);
-    int next = value == INT_MAX ? value : value + 1;
+    return addToKey(key, 1);
+}
+
+int addToKey(std::string_view key, int amount) {
+    long long sum = static_cast<long long>(platform::Store::getInt(key)) + amount;
+    int next = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
     platform::Store::setInt(key, next);
     return next;
 }

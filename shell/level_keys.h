@@ -13,6 +13,11 @@ namespace shell {
 // integer it stays there. Returns the value written.
 int raiseKey(std::string_view key);
 
+// Adds `amount` (negative to take away) to the integer key in one read and one
+// write, stopping at the largest and the smallest integer: a wallet of coins.
+// Returns the value written.
+int addToKey(std::string_view key, int amount);
+
 // The entry that `value` picks in a list of `count`: the value modulo the
 // count, wrapped into 0..count-1 when it is negative. An empty list throws
 // MissingObject ("<what> is empty"), which the frame loop logs as one error

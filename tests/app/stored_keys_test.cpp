@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -60,12 +61,22 @@ class SceneRun {
             out.push_back(l->text);
         return out;
     }
-    // The keys written with the value a raise past the largest integer wraps to.
+    // The keys whose writes show a wrap past an end of the integers: from the
+    // largest to a negative value, or from the smallest to one above half the
+    // largest. (The sanitizers catch the overflow itself.)
     std::vector<std::string> wrapped(const std::map<std::string, int>& keys) {
         std::vector<std::string> out;
-        for (const auto& [key, v] : keys)
-            if (v == INT_MAX && engine_.trace().has("store", key + " " + std::to_string(INT_MIN)))
-                out.push_back(key);
+        for (const auto& [key, start] : keys) {
+            if (start != INT_MAX && start != INT_MIN) continue;
+            for (const TraceLine* l : engine_.trace().find("store", key + " ")) {
+                if (l->text.compare(0, key.size() + 1, key + " ") != 0) continue;
+                long long v = std::strtoll(l->text.c_str() + key.size() + 1, nullptr, 10);
+                if (start == INT_MAX ? v < 0 : v > INT_MAX / 2) {
+                    out.push_back(l->text);
+                    break;
+                }
+            }
+        }
         return out;
     }
     const std::set<std::string>& keysRead() const { return read_; }

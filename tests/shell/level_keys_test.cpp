@@ -57,3 +57,20 @@ TEST(LevelKeys, ARaiseWritesOnceAndStopsAtTheLargestInteger) {
     Store::setInt("level", -7);
     EXPECT_EQ(shell::pickFromKey("level", 3, "structures"), 2);
 }
+
+TEST(LevelKeys, AnAdditionStopsAtEitherEndOfTheIntegers) {
+    Engine engine;
+    struct Case {
+        int stored, amount, written;
+    } cases[] = {
+        {10, 100, 110},          {10, -25, -15},
+        {INT_MAX, 100, INT_MAX}, {INT_MAX - 5, 100, INT_MAX},
+        {INT_MIN, -1, INT_MIN},  {INT_MIN + 3, -100, INT_MIN},
+        {INT_MIN, INT_MAX, -1},
+    };
+    for (const Case& c : cases) {
+        Store::setInt("Coins", c.stored);
+        EXPECT_EQ(shell::addToKey("Coins", c.amount), c.written) << c.stored << " + " << c.amount;
+        EXPECT_EQ(Store::getInt("Coins"), c.written);
+    }
+}

@@ -56,7 +56,7 @@ constexpr float kRayLength = 100;
 constexpr int kWinCoins = 20;
 
 void addCoins(int amount) {
-    Store::setInt("Coins", Store::getInt("Coins") + amount);
+    shell::addToKey("Coins", amount);
 }
 
 void lightVibration() {
