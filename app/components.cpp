@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "games/breaking/chainsaw/register.h"
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
@@ -30,6 +31,7 @@ void registerAllComponents() {
     games::registerSqueeze();
     games::registerMarblePattern();
     games::registerPopItChoosers();
+    games::registerChainsaw();
 }
 
 } // namespace app

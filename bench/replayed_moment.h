@@ -5,9 +5,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/engine.h"
 
 namespace bench_support {
+
+// The active scene's object at this path; a missing one stops the set-up.
+inline platform::SceneObject& objectAt(platform::Engine& engine, const char* path) {
+    platform::SceneObject* o = engine.activeScene().findPath(path);
+    if (!o) throw std::runtime_error(std::string("no object ") + path);
+    return *o;
+}
 
 template <class SetUp>
 void timeFramesAfter(benchmark::State& state, platform::Engine& engine, int frames, SetUp setUp) {

@@ -21,12 +21,6 @@ namespace {
 constexpr int kFallFrames = 240;
 constexpr int kModelLayout = 1;
 
-platform::SceneObject& at(platform::Engine& engine, const char* path) {
-    platform::SceneObject* o = engine.activeScene().findPath(path);
-    if (!o) throw std::runtime_error(std::string("no object ") + path);
-    return *o;
-}
-
 // Loads the model's layout until the one-tap variant is drawn, cuts its bands
 // with the cutter and taps the model: every piece is let go in that frame.
 void smashModel(platform::Engine& engine) {
@@ -34,10 +28,11 @@ void smashModel(platform::Engine& engine) {
         engine.store().setInt("MoveNext", kModelLayout);
         if (!engine.loadSceneNow("Rubberband")) throw std::runtime_error("the scene did not load");
         engine.step();
-        if (at(engine, "Surprises/Model").need<games::BreakAbleObjects>().variant() == 1) break;
+        if (bench_support::objectAt(engine, "Surprises/Model").need<games::BreakAbleObjects>().variant() == 1)
+            break;
     }
-    auto& game = at(engine, "Game").need<games::RubberBand>();
-    auto& cutter = at(engine, "Cutter");
+    auto& game = bench_support::objectAt(engine, "Game").need<games::RubberBand>();
+    auto& cutter = bench_support::objectAt(engine, "Cutter");
     std::vector<platform::SceneObject*> bands; // taken first: each cut band goes at its frame's end
     for (auto& group : game.RuberObjects[game.MainNum]->children())
         for (auto& band : group->children())
