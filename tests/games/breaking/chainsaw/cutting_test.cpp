@@ -3,6 +3,8 @@
 // cut of the second template), plays the light haptic, the sawdust and the
 // halves' effect where the slice was. With the button up the blade is off;
 // the saw only comes down while held, tilted by the button.
+#include <climits>
+
 #include "chainsaw_fixture.h"
 #include "platform/physics/particle_system.h"
 
@@ -62,6 +64,15 @@ TEST_F(ChainsawCutting, EachSliceTouchedCountsAndIsReplacedAtTheBottom) {
     EXPECT_EQ(count("sound", "Kiwi/KiwiCut play ChainsawKiwiCut"), cuts);
     EXPECT_TRUE(at("Target/ChainSaw/CuttingFx").need<platform::ParticleSystem>().particleCount() > 0);
     EXPECT_EQ(errors(), "");
+}
+
+TEST_F(ChainsawCutting, TheScoreStopsAtTheLargestInteger) {
+    loadWithoutWedges(INT_MAX);
+    press();
+    ASSERT_TRUE(runUntil([&] { return knife().cuts() >= 2; }, 2));
+    EXPECT_EQ(knife().runningScore(), INT_MAX);
+    engine.step();
+    EXPECT_EQ(scoreLabel(), std::to_string(INT_MAX));
 }
 
 TEST_F(ChainsawCutting, TheHalvesFlyApartAndGoAfterThreeSeconds) {
