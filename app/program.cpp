@@ -66,6 +66,12 @@ int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> so
         // A window stays open until the player closes it, unless --seconds says otherwise.
         FrameLoop loop(engine, window ? options.seconds : options.effectiveSeconds(), scenes);
         loop.setHost(window.get());
+        // From here on the trace answers only the script's expects and keeps
+        // no lines, so that a window left open does not grow.
+        if (!play) {
+            if (script) watchExpects(*script, engine.trace());
+            engine.trace().keepLines(false);
+        }
         RunResult result;
         if (play) {
             result = play(loop);

@@ -14,7 +14,8 @@ namespace app {
 using Play = std::function<RunResult(FrameLoop& loop)>;
 
 // Runs the game on these scenes: the build's first scene, then --scene, then
-// `play`; without one, frames until the script ends or the time is up.
+// `play`; without one, frames until the script ends or the time is up, the
+// trace keeping no lines (a `play` finds them as the scenes' start left them).
 // Returns the exit code; messages go to standard error, the trace to
 // standard output when `echo`.
 int runProgram(const Options& options, std::unique_ptr<platform::SceneSource> scenes, bool echo = true,

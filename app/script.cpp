@@ -292,6 +292,11 @@ class Player {
 
 } // namespace
 
+void watchExpects(const Script& script, platform::Trace& trace) {
+    for (const ScriptCommand& c : script.commands)
+        if (c.op == ScriptOp::Expect) trace.watch(c.kind, c.path);
+}
+
 RunResult runScript(const Script& script, FrameLoop& loop) {
     return Player(script, loop).play();
 }

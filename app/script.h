@@ -52,6 +52,10 @@ struct ScriptError : std::runtime_error {
 // Throws ScriptError for the first bad line.
 Script parseScript(std::string_view text, std::string name);
 
+// Watches the pattern of each expect, so that the trace answers them without
+// keeping its lines (platform/trace.h).
+void watchExpects(const Script& script, platform::Trace& trace);
+
 // Plays the script until its end, a quit, a failed expect (exit 1), a missing
 // object or other fault (exit 2), or the loop's own end.
 RunResult runScript(const Script& script, FrameLoop& loop);

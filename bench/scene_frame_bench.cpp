@@ -2,29 +2,15 @@
 // settled; and the resident memory once every scene has been loaded.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/components.h"
+#include "bench/resident_memory.h"
 #include "platform/engine.h"
 #include "platform/loader/scene_library.h"
 
 namespace {
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 void BM_SceneFrame(benchmark::State& state) {
     app::registerAllComponents();
@@ -64,7 +50,7 @@ void BM_EveryScenesResidentMemory(benchmark::State& state) {
             engine.loadSceneNow(i);
             engine.run(60);
         }
-    state.counters["resident MB"] = static_cast<double>(residentKilobytes()) / 1024.0;
+    state.counters["resident MB"] = static_cast<double>(bench_support::residentKilobytes()) / 1024.0;
 }
 BENCHMARK(BM_EveryScenesResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -19,15 +19,55 @@ void Trace::write(std::string_view kind, std::string_view text) {
         std::fputc('\n', echo_);
         std::fflush(echo_);
     }
-    lines_.push_back(std::move(line));
-    if (listener_) listener_(lines_.back());
+    for (Watch& w : watches_)
+        if (!w.seen && matches(line, w.kind, w.text)) w.seen = true;
+    if (listener_) listener_(line);
+    if (keep_) lines_.push_back(std::move(line));
+}
+
+void Trace::keepLines(bool on) {
+    keep_ = on;
+    if (!on) {
+        lines_.clear();
+        lines_.shrink_to_fit();
+    }
+}
+
+void Trace::watch(std::string_view kind, std::string_view text) {
+    if (watchOf(kind, text)) return;
+    Watch w{std::string(kind), std::string(text)};
+    for (const TraceLine& l : lines_)
+        if (matches(l, kind, text)) {
+            w.seen = true;
+            break;
+        }
+    watches_.push_back(std::move(w));
+}
+
+const Trace::Watch* Trace::watchOf(std::string_view kind, std::string_view text) const {
+    for (const Watch& w : watches_)
+        if (w.kind == kind && w.text == text) return &w;
+    return nullptr;
 }
 
 std::vector<const TraceLine*> Trace::find(std::string_view kind, std::string_view text) const {
     std::vector<const TraceLine*> out;
     for (auto& l : lines_)
-        if (l.kind == kind && (text.empty() || l.text.find(text) != std::string::npos)) out.push_back(&l);
+        if (matches(l, kind, text)) out.push_back(&l);
     return out;
+}
+
+bool Trace::has(std::string_view kind, std::string_view text) const {
+    if (const Watch* w = watchOf(kind, text)) return w->seen;
+    for (auto& l : lines_)
+        if (matches(l, kind, text)) return true;
+    return false;
+}
+
+void Trace::clear() {
+    lines_.clear();
+    for (Watch& w : watches_)
+        w.seen = false;
 }
 
 void traceLine(std::string_view kind, std::string_view text) {

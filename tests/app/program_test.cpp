@@ -85,7 +85,9 @@ TEST_F(ProgramTest, LoadsTheFirstSceneThenTheNamedOneAndRunsToTheTimeLimit) {
 TEST_F(ProgramTest, PlaysTheScriptAndReportsAFailedExpect) {
     options.scene = "Game";
     options.seconds = 0;
-    script("tap 0.5 0.5\nexpect log down 540 960\n");
+    // The trace keeps no lines once the scenes have started: an expect still
+    // sees what the start printed and what came later.
+    script("tap 0.5 0.5\nexpect log down 540 960\nexpect scene Game 1\n");
     EXPECT_EQ(run(), 0) << err;
     EXPECT_NE(out.find("1 0.017 log down 540 960"), std::string::npos) << out;
 

@@ -96,6 +96,7 @@ class RandomRun {
         platform::Trace& trace = engine.trace();
         if (auto early = trace.find("error"); !early.empty())
             error_ = ErrorLine{early.front()->text, early.front()->frame, engine.activeScene().name(), 0};
+        trace.keepLines(false); // as the program plays: nothing kept
         trace.onLine([this, &engine](const platform::TraceLine& line) {
             if (line.kind == "scene") visited_.push_back(line.text.substr(0, line.text.rfind(' ')));
             if (line.kind == "error" && !error_)
