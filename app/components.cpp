@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "games/breaking/brick_blast/register.h"
 #include "games/breaking/chainsaw/register.h"
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
@@ -32,6 +33,7 @@ void registerAllComponents() {
     games::registerMarblePattern();
     games::registerPopItChoosers();
     games::registerChainsaw();
+    games::registerBrickBlast();
 }
 
 } // namespace app

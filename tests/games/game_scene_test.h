@@ -80,6 +80,14 @@ class GameSceneTest : public ::testing::Test {
         engine.input().release();
         engine.step();
     }
+    // A press at a screen point held for `frames` frames after the press frame, then the release frame.
+    void holdAt(platform::Vec2 pixel, int frames) {
+        engine.input().press(pixel);
+        engine.step();
+        engine.run(frames);
+        engine.input().release();
+        engine.step();
+    }
     void click(const std::string& path) { tapAt(uiCentre(path)); }
     void tapWorld(platform::Vec3 world) { tapAt(screenPoint(world)); }
 

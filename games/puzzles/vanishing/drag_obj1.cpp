@@ -1,6 +1,5 @@
 #include "games/puzzles/vanishing/drag_obj1.h"
 
-#include <cstdio>
 #include <string>
 
 #include "games/puzzles/vanishing/named_object.h"
@@ -10,23 +9,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween.h"
+#include "platform/vector_text.h"
 
 namespace games {
 
 using platform::Input;
 using platform::SceneObject;
 using platform::Vec3;
-
-namespace {
-
-std::string text(Vec3 v) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                  static_cast<double>(v.z));
-    return buf;
-}
-
-} // namespace
 
 void drag_obj1::onStart() {
     rules_ = vanishing::rulesFor(object().name);
@@ -66,7 +55,7 @@ void drag_obj1::onFrame() {
         if (hitObject && hitObject->name == object().name) {
             isMouseDrag = true;
             Vec3 at = target->transform().position();
-            platform::logLine("target position :" + text(at));
+            platform::logLine("target position :" + platform::vectorText(at));
             screenPosition = camera().worldToScreenPoint(at);
             offset = at - pointerWorld();
         }

@@ -77,13 +77,7 @@ class MatchFigureScene : public GameSceneTest {
     void press() { engine.input().press({540, 900}); }
     void release() { engine.input().release(); }
     // Holds the finger down for `frames` frames after the press frame, then lets go.
-    void hold(int frames) {
-        press();
-        engine.step();
-        engine.run(frames);
-        release();
-        engine.step();
-    }
+    void hold(int frames) { holdAt({540, 900}, frames); }
     // The intro, then the finger held until the figure is laid and the ready pause is over.
     void layFigure() {
         engine.runFor(1.05);
