@@ -2,6 +2,7 @@
 
 #include "games/breaking/brick_blast/register.h"
 #include "games/breaking/chainsaw/register.h"
+#include "games/breaking/fruit_juice/register.h"
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
@@ -34,6 +35,7 @@ void registerAllComponents() {
     games::registerPopItChoosers();
     games::registerChainsaw();
     games::registerBrickBlast();
+    games::registerFruitJuice();
 }
 
 } // namespace app
