@@ -3,6 +3,7 @@
 #include "games/breaking/brick_blast/register.h"
 #include "games/breaking/chainsaw/register.h"
 #include "games/breaking/fruit_juice/register.h"
+#include "games/breaking/knife_slicing/register.h"
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
@@ -36,6 +37,7 @@ void registerAllComponents() {
     games::registerChainsaw();
     games::registerBrickBlast();
     games::registerFruitJuice();
+    games::registerKnifeSlicing();
 }
 
 } // namespace app

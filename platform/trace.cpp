@@ -1,5 +1,6 @@
 #include "platform/trace.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "platform/engine.h"
@@ -84,6 +85,12 @@ void logLine(std::string_view text) {
 }
 void logError(std::string_view text) {
     traceLine("error", text);
+}
+
+std::string shortDecimal(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
 } // namespace platform

@@ -79,5 +79,7 @@ void traceLine(std::string_view kind, std::string_view text);
 // The game's debug log: a "log" line.
 void logLine(std::string_view text);
 void logError(std::string_view text);
+// A float in its shortest decimal form, as the debug log prints one ("1", "0.5", "-1.25").
+std::string shortDecimal(float value);
 
 } // namespace platform

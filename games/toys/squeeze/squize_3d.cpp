@@ -1,6 +1,5 @@
 #include "games/toys/squeeze/squize_3d.h"
 
-#include <charconv>
 #include <string>
 
 #include "platform/audio/audio_source.h"
@@ -36,13 +35,6 @@ constexpr float kBoxSeconds = 0.1f;
 constexpr float kCatSqueezed = 100;
 constexpr int kCatPresses = 4; // the win comes once the count is above this
 constexpr float kCatTimeScale = 3;
-
-// The shortest decimal form, as the debug log prints a float ("1", "3", "0.5").
-std::string shortDecimal(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 void blend(const Handle<SceneObject>& o, float weight) {
     o->need<SkinnedMeshRenderer>().setBlendShapeWeight(0, weight);
@@ -130,7 +122,7 @@ void Squize3D::normalStep() {
     }
     if (Input::mouseDown(0)) {
         platform::logLine("Tap");
-        platform::logLine(shortDecimal(Time::scale()));
+        platform::logLine(platform::shortDecimal(Time::scale()));
         platform::logLine("4");
         Tap = true;
         if (liquidLevel()) {

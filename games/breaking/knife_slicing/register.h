@@ -1,0 +1,8 @@
+// Registers the knife slicing game's component types by their scene names.
+#pragma once
+
+namespace games {
+
+void registerKnifeSlicing();
+
+} // namespace games
