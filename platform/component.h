@@ -41,6 +41,11 @@ class Component {
     // Destruction of this component or its object has been requested this frame.
     bool destroyRequested() const { return destroyRequested_; }
 
+    // The physics world's own parts (colliders, bodies, particle systems) hear
+    // nothing of their object's contacts; an object without other components
+    // is skipped when contacts and triggers are delivered.
+    virtual bool isPhysicsPart() const { return false; }
+
     Handle<Component> handle() { return {this, life_}; }
     template <class T> Handle<T> handleAs() { return handle().as<T>(); }
 

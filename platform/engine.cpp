@@ -688,7 +688,10 @@ void Engine::endOfFrame() {
                 teardown(*c);
                 auto& list = c->object_->components_;
                 auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-                if (it != list.end()) list.erase(it);
+                if (it != list.end()) {
+                    if (!c->isPhysicsPart()) --c->object_->physicsListeners_;
+                    list.erase(it);
+                }
             }
         std::vector<Handle<SceneObject>> objs;
         objs.swap(destroyQueue_);

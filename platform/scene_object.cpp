@@ -161,6 +161,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, std::type_index typ
     if (!c->type_) c->type_ = registry().find(type);
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    if (!raw->isPhysicsPart()) ++physicsListeners_;
     if (live_) Engine::current().componentAttached(*raw);
     return raw;
 }

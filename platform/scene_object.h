@@ -103,6 +103,9 @@ class SceneObject {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether a component other than the physics parts is attached (kept as
+    // components come and go, so contact delivery asks in constant time).
+    bool hasPhysicsListeners() const { return physicsListeners_ > 0; }
     Component* attach(std::unique_ptr<Component> c, std::type_index type);
 
     // Calls the named operation on every component of this object that has it;
@@ -127,6 +130,7 @@ class SceneObject {
     Transform transform_{*this};
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
     std::vector<std::unique_ptr<Component>> components_;
+    int physicsListeners_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // the root's scene; children ask their root

@@ -45,6 +45,7 @@ class Collider : public Component {
     bool isTrigger = false;
 
     ~Collider() override;
+    bool isPhysicsPart() const override { return true; }
 
     // The body this collider moves with; null when it is static.
     RigidBody* attachedBody() const;

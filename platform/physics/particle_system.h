@@ -47,6 +47,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
   public:
+    bool isPhysicsPart() const override { return true; }
     float duration = 5;
     bool looping = true;
     bool playOnEnable = true;

@@ -112,12 +112,7 @@ Vec3 velocityOf(const ColliderRecord* c) {
 } // namespace
 
 bool hasListeners(const SceneObject& o) {
-    for (auto& comp : o.components()) {
-        Component* c = comp.get();
-        if (!dynamic_cast<Collider*>(c) && !dynamic_cast<RigidBody*>(c) && !dynamic_cast<ParticleSystem*>(c))
-            return true;
-    }
-    return false;
+    return o.hasPhysicsListeners();
 }
 
 std::vector<TouchingPair> WorldImpl::touchingPairs() {

@@ -33,6 +33,7 @@ struct BodyRecord;
 
 class RigidBody : public Component {
   public:
+    bool isPhysicsPart() const override { return true; }
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
