@@ -28,6 +28,15 @@ Camera* Camera::main() {
     return found;
 }
 
+Camera& MainCameraRef::get() {
+    if (!camera_ || !camera_->isActiveAndEnabled()) {
+        Camera* main = Camera::main();
+        if (!main) throw MissingObject("no main camera");
+        camera_ = main->handleAs<Camera>();
+    }
+    return *camera_;
+}
+
 Vec2 Camera::pixelSize() const {
     return Engine::current().screenSize();
 }

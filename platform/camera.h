@@ -44,4 +44,14 @@ class Camera : public Component {
     static void describe(Describe<Camera>& d);
 };
 
+// The main camera kept between frames, looked up again once it is gone or
+// switched off. Without one, get() is a MissingObject.
+class MainCameraRef {
+  public:
+    Camera& get();
+
+  private:
+    Handle<Camera> camera_;
+};
+
 } // namespace platform

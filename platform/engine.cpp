@@ -723,6 +723,10 @@ void Engine::compact() {
 SceneObject* find(std::string_view name) {
     return Engine::current().find(name);
 }
+SceneObject& findNeeded(std::string_view name) {
+    if (SceneObject* found = find(name)) return *found;
+    throw MissingObject("no active object named \"" + std::string(name) + "\"");
+}
 SceneObject* findWithTag(std::string_view tag) {
     return Engine::current().findWithTag(tag);
 }

@@ -253,6 +253,8 @@ class Engine {
 
 // Free forms for game code.
 SceneObject* find(std::string_view name);
+// As find, but no such active object is a MissingObject naming it.
+SceneObject& findNeeded(std::string_view name);
 SceneObject* findWithTag(std::string_view tag);
 std::vector<SceneObject*> findAllWithTag(std::string_view tag);
 template <class T> T* findComponent() {

@@ -37,12 +37,6 @@ constexpr float kTurnTime = 0.5f;
 constexpr int kCameraStage = 2; // from the end of stage 3 on
 constexpr int kLastStage = 5;
 
-SceneObject& named(const char* name) {
-    SceneObject* found = platform::find(name);
-    if (!found) throw platform::MissingObject(std::string("no object named \"") + name + "\"");
-    return *found;
-}
-
 platform::Tween linearMove(SceneObject& hand, Vec3 to, float seconds) {
     return platform::moveTo(hand, to, seconds).ease(Ease::Linear);
 }
@@ -144,7 +138,7 @@ void PaintBrushManager::fallpaint(int stage) {
 void PaintBrushManager::undoparent(int stage) {
     muddysplashsound->play();
     SceneObject& paint = blob(stage);
-    paint.setParent(&named("root"));
+    paint.setParent(&platform::findNeeded("root"));
     paint.need<platform::RigidBody>().useGravity = true;
     linearMove(object(), kCarryPoint, kLegTime).onComplete([this, stage] { rotateCamera(stage); });
 }
@@ -159,7 +153,8 @@ void PaintBrushManager::rotateCamera(int stage) {
         setoldparent(stage);
         return;
     }
-    platform::rotateTo(named("root"), stages[stage].turn, kTurnTime, platform::RotateMode::Fast)
+    platform::rotateTo(platform::findNeeded("root"), stages[stage].turn, kTurnTime,
+                       platform::RotateMode::Fast)
         .ease(Ease::Linear)
         .onComplete([this, stage] { setoldparent(stage); });
 }
@@ -170,7 +165,7 @@ void PaintBrushManager::setoldparent(int stage) {
     if (stage < kLastStage) this->*stages[stage + 1].flag = true;
     tempobj->need<platform::BoxCollider>().setEnabled(true);
     if (stage >= kCameraStage) {
-        cam->setParent(&named("camparent"));
+        cam->setParent(&platform::findNeeded("camparent"));
         platform::logLine("thirdsection");
     }
     if (stage == kLastStage) startRoutine("waitsome");

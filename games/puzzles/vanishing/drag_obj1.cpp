@@ -1,13 +1,8 @@
 #include "games/puzzles/vanishing/drag_obj1.h"
 
-#include <string>
-
-#include "games/puzzles/vanishing/named_object.h"
 #include "games/puzzles/vanishing/piece_rules.h"
 #include "games/puzzles/vanishing/vanishing_scene.h"
 #include "platform/fields.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/tween/tween.h"
 #include "platform/vector_text.h"
 
@@ -23,49 +18,29 @@ void drag_obj1::onStart() {
         throw platform::MissingObject("no track or snap for a piece named \"" + object().name + "\"");
 }
 
-platform::Camera& drag_obj1::camera() {
-    if (!camera_ || !camera_->isActiveAndEnabled()) {
-        platform::Camera* main = platform::Camera::main();
-        if (!main) throw platform::MissingObject("no main camera");
-        camera_ = main->handleAs<platform::Camera>();
-    }
-    return *camera_;
-}
-
-SceneObject* drag_obj1::ReturnClickedObject(platform::RaycastHit& hit) {
-    platform::Ray ray = camera().screenPointToRay(Input::mousePosition());
-    if (!platform::Physics::raycast(ray, hit)) return nullptr;
-    return &hit.collider->object();
-}
-
-Vec3 drag_obj1::pointerWorld() {
-    Vec3 pointer = Input::mousePosition();
-    return camera().screenToWorldPoint({pointer.x, pointer.y, screenPosition.z});
-}
-
 bool drag_obj1::insideWindow(Vec3 local) const {
     return xgreater < local.x && local.x < xless && ygreater < local.z && local.z < yless;
 }
 
 void drag_obj1::onFrame() {
     if (Input::mouseDown(0)) {
+        platform::Camera& camera = camera_.get();
         platform::RaycastHit hit;
-        SceneObject* hitObject = ReturnClickedObject(hit);
+        SceneObject* hitObject = platform::objectUnderPointer(camera, hit);
         target = hitObject ? hitObject->handle() : platform::Handle<SceneObject>{};
         if (hitObject && hitObject->name == object().name) {
             isMouseDrag = true;
             Vec3 at = target->transform().position();
             platform::logLine("target position :" + platform::vectorText(at));
-            screenPosition = camera().worldToScreenPoint(at);
-            offset = at - pointerWorld();
+            drag_.begin(camera, at);
         }
     }
     if (Input::mouseUp(0)) isMouseDrag = false;
     if (!isMouseDrag) return;
 
-    target->transform().setPosition(pointerWorld() + offset);
+    target->transform().setPosition(drag_.follow(camera_.get()));
     if (rules_) vanishing::clampToTrack(*rules_, transform());
-    SceneObject& hint = *vanishing::named("vanishingScene").need<vanishingscene>().ind2;
+    SceneObject& hint = *platform::findNeeded("vanishingScene").need<vanishingscene>().ind2;
     platform::pauseTweens(hint);
     hint.setActive(false);
     if (!rules_ || !insideWindow(transform().localPosition())) return;

@@ -6,7 +6,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/physics/physics_types.h"
+#include "platform/physics/pointer_drag.h"
 #include "platform/registry.h"
 
 namespace games {
@@ -28,26 +28,19 @@ class drag_obj1 : public platform::Component {
     void onStart() override;
     void onFrame() override;
 
-    // The object under the pointer, by a ray from the main camera without
-    // a distance limit; null when the ray hits nothing.
-    platform::SceneObject* ReturnClickedObject(platform::RaycastHit& hit);
-
     bool dragging() const { return isMouseDrag; }
 
     static void describe(platform::Describe<drag_obj1>& d);
 
   private:
-    platform::Camera& camera();
-    // The pointer's world point at the depth the drag began at.
-    platform::Vec3 pointerWorld();
     bool insideWindow(platform::Vec3 local) const;
 
     bool isMouseDrag = false;
     platform::Handle<platform::SceneObject> target;
-    platform::Vec3 screenPosition;
-    platform::Vec3 offset;
+    // The press's depth and offset.
+    platform::DepthDrag drag_;
     const vanishing::PieceRules* rules_ = nullptr;
-    platform::Handle<platform::Camera> camera_;
+    platform::MainCameraRef camera_;
 };
 
 } // namespace games

@@ -1,6 +1,5 @@
 #include "games/puzzles/vanishing/piece_rules.h"
 
-#include "games/puzzles/vanishing/named_object.h"
 #include "platform/engine.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
@@ -29,7 +28,7 @@ void place(SceneObject& o, Vec3 position, Vec3 scale) {
 }
 
 void cameraBool(const char* parameter) {
-    named("Main Camera").need<platform::Animator>().setBool(parameter, true);
+    platform::findNeeded("Main Camera").need<platform::Animator>().setBool(parameter, true);
 }
 
 void growAfterPause(SceneObject& piece, Vec3 scale, float seconds) {
@@ -68,7 +67,7 @@ void snapCylinder(SceneObject& piece, Color colour) {
     SceneObject& sprite = piece.child(0);
     paint(sprite, colour);
     sprite.transform().setLocalPosition({-0.36f, -11.09f, 0.05f});
-    for (auto& part : named("5th-EMOJI").children())
+    for (auto& part : platform::findNeeded("5th-EMOJI").children())
         paint(*part, colour);
     placeXZ(piece, -1.5f, -0.38f);
     piece.transform().setLocalScale({1, 0.5018242f, 1});

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/puzzles/vanishing/named_object.h"
 #include "platform/fields.h"
 #include "platform/physics/particle_system.h"
 #include "platform/standins/haptics_library.h"
@@ -15,7 +14,6 @@ namespace games {
 
 using platform::Input;
 using platform::Store;
-using vanishing::named;
 
 namespace {
 
@@ -72,12 +70,14 @@ platform::AuthoredTween& vanishingscene::vanishing() const {
 }
 
 platform::AudioSource& vanishingscene::pressSound() {
-    if (!pressS_) pressS_ = named("pressS").need<platform::AudioSource>().handleAs<platform::AudioSource>();
+    if (!pressS_)
+        pressS_ =
+            platform::findNeeded("pressS").need<platform::AudioSource>().handleAs<platform::AudioSource>();
     return *pressS_;
 }
 
 void vanishingscene::enableui() {
-    named("UiCanvas").need<shell::UIFinalScreen>().winParticle->play();
+    platform::findNeeded("UiCanvas").need<shell::UIFinalScreen>().winParticle->play();
     startRoutine("showui");
     moveIt = false;
     ind[item()]->setActive(false);
@@ -86,7 +86,7 @@ void vanishingscene::enableui() {
 platform::Routine vanishingscene::showui() {
     co_await platform::seconds(2);
     shell::EventManager::TriggerEvent("ShowMyScreen");
-    named("completeS").need<platform::AudioSource>().play();
+    platform::findNeeded("completeS").need<platform::AudioSource>().play();
 }
 
 void vanishingscene::next() {

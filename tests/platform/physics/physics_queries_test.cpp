@@ -1,5 +1,5 @@
-// Ray casts, overlaps, the single-collider ray test and pointer events on
-// colliders through the main camera.
+// Ray casts, overlaps, the single-collider ray test, pointer events on
+// colliders through the main camera and the drag at a press's depth.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/pointer_drag.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -278,6 +279,50 @@ TEST_F(Queries, PointerEventsSkipDisabledComponentsAndDestroyedObjects) {
     engine.input().release();
     engine.step();
     EXPECT_EQ(hits(engine), (std::vector<std::string>{"Pin drag"}));
+}
+
+TEST_F(Queries, ADepthDragKeepsThePressOffsetAtThePressDepth) {
+    SceneObject& crate = box(engine, "Crate", {2, 1, 5}, {2, 2, 2}, Body::None);
+    Vec2 press = screenOf({2.5f, 1.5f, 4});
+    engine.input().press(press);
+    engine.step();
+    RaycastHit hit;
+    ASSERT_EQ(objectUnderPointer(*cam, hit), &crate);
+    DepthDrag drag;
+    drag.begin(*cam, crate.transform().position());
+    EXPECT_NEAR(drag.screenPosition().z, 15, 1e-4f);
+    Vec3 start = drag.follow(*cam);
+    EXPECT_NEAR(start.x, 2, 1e-4f);
+    EXPECT_NEAR(start.y, 1, 1e-4f);
+    EXPECT_NEAR(start.z, 5, 1e-4f);
+
+    // The pointer moves on by what a world unit is at that depth: so does the object.
+    Vec2 oneRight = screenOf({3, 1, 5}) - screenOf({2, 1, 5});
+    engine.input().moveTo(press + oneRight * 2);
+    engine.step();
+    Vec3 moved = drag.follow(*cam);
+    EXPECT_NEAR(moved.x, 4, 1e-3f);
+    EXPECT_NEAR(moved.y, 1, 1e-3f);
+    EXPECT_NEAR(moved.z, 5, 1e-3f);
+
+    engine.input().moveTo(screenOf({-4, 4, 5}));
+    engine.step();
+    EXPECT_EQ(objectUnderPointer(*cam, hit), nullptr);
+}
+
+TEST_F(Queries, TheKeptMainCameraIsLookedUpAgainOnceSwitchedOffOrGone) {
+    SceneObject& second = engine.createObject("Second");
+    second.tag = "MainCamera";
+    Camera& spare = second.add<Camera>();
+    MainCameraRef ref;
+    EXPECT_EQ(&ref.get(), cam);
+    cam->setEnabled(false);
+    EXPECT_EQ(&ref.get(), &spare);
+    engine.destroy(second);
+    engine.step();
+    EXPECT_THROW(ref.get(), MissingObject);
+    cam->setEnabled(true);
+    EXPECT_EQ(&ref.get(), cam);
 }
 
 } // namespace
