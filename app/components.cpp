@@ -5,6 +5,7 @@
 #include "games/breaking/fruit_juice/register.h"
 #include "games/breaking/knife_slicing/register.h"
 #include "games/breaking/rubber_band/register.h"
+#include "games/breaking/wall_demolition/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
@@ -38,6 +39,7 @@ void registerAllComponents() {
     games::registerBrickBlast();
     games::registerFruitJuice();
     games::registerKnifeSlicing();
+    games::registerWallDemolition();
 }
 
 } // namespace app

@@ -1,6 +1,8 @@
 // Times the frames that follow a heavy moment of a game: `setUp` brings the
 // engine to the moment (untimed), then each iteration is one frame; after
-// `frames` frames the moment is set up again.
+// `frames` frames the moment is set up again. `beforeFrame(engine, n)`, when
+// given, runs before frame n of the moment (0 first), for input the moment
+// plays as it goes (a drag); it is timed with the frame.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,8 +21,9 @@ inline platform::SceneObject& objectAt(platform::Engine& engine, const char* pat
     return *o;
 }
 
-template <class SetUp>
-void timeFramesAfter(benchmark::State& state, platform::Engine& engine, int frames, SetUp setUp) {
+template <class SetUp, class BeforeFrame>
+void timeFramesAfter(benchmark::State& state, platform::Engine& engine, int frames, SetUp setUp,
+                     BeforeFrame beforeFrame) {
     setUp(engine);
     int frame = 0;
     for (auto _ : state) {
@@ -30,11 +33,17 @@ void timeFramesAfter(benchmark::State& state, platform::Engine& engine, int fram
             frame = 0;
             state.ResumeTiming();
         }
+        beforeFrame(engine, frame);
         engine.step();
         ++frame;
     }
     state.counters["frames per second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+template <class SetUp>
+void timeFramesAfter(benchmark::State& state, platform::Engine& engine, int frames, SetUp setUp) {
+    timeFramesAfter(state, engine, frames, setUp, [](platform::Engine&, int) {});
 }
 
 } // namespace bench_support
