@@ -10,6 +10,7 @@
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/popping/match_figure/register.h"
+#include "games/popping/pair_matching/register.h"
 #include "games/popping/popcorn/register.h"
 #include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
@@ -40,6 +41,7 @@ void registerAllComponents() {
     games::registerFruitJuice();
     games::registerKnifeSlicing();
     games::registerWallDemolition();
+    games::registerPairMatching();
 }
 
 } // namespace app
