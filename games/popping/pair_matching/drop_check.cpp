@@ -31,7 +31,9 @@ void setPhysics(SceneObject& o, bool on) {
     body.useGravity = on;
 }
 
+// A seat is where the object stays: a drag tween still running ends here.
 void place(SceneObject& o, Vec3 local) {
+    platform::killTweens(o);
     o.transform().setLocalPosition(local);
     o.transform().setLocalRotation(platform::Quat::identity());
 }
