@@ -41,7 +41,8 @@ TEST_F(PairMatchingScene, TwentyFivePairsWinEvenWithASecondLeft) {
         ASSERT_EQ(game().completeCount(), static_cast<int>(i) + 1);
     }
     EXPECT_EQ(label("Ui/TotalStar"), "24");
-    ASSERT_TRUE(runUntil([this] { return game().minutesLeft() == 0 && game().secondsLeft() < 4.8f; }, 6 * 60));
+    ASSERT_TRUE(
+        runUntil([this] { return game().minutesLeft() == 0 && game().secondsLeft() < 4.8f; }, 6 * 60));
     matchPair(names.back());
     EXPECT_EQ(game().completeCount(), 25);
     EXPECT_EQ(game().minutesLeft(), 0);

@@ -36,7 +36,9 @@ class PairMatchingScene : public GameSceneTest {
     games::CollectObjects& game() { return at("CollectObjects").need<games::CollectObjects>(); }
     SceneObject& object(int i) { return game().objs[i].deref(); }
     // One of a pair by its look: set "A" or "B".
-    SceneObject& look(const std::string& name, char set = 'A') { return at(std::string("Pairs") + set + "/" + name); }
+    SceneObject& look(const std::string& name, char set = 'A') {
+        return at(std::string("Pairs") + set + "/" + name);
+    }
     std::string label(const std::string& path) { return at(path).need<platform::TextLabel>().text; }
     platform::RigidBody& body(SceneObject& o) { return o.need<platform::RigidBody>(); }
     bool kinematic(SceneObject& o) { return body(o).isKinematic && !body(o).useGravity; }
@@ -47,7 +49,9 @@ class PairMatchingScene : public GameSceneTest {
             n += object(i).activeSelf() ? 1 : 0;
         return n;
     }
-    std::size_t lines(std::string_view kind, std::string_view text) { return engine.trace().count(kind, text); }
+    std::size_t lines(std::string_view kind, std::string_view text) {
+        return engine.trace().count(kind, text);
+    }
 
     // The pour button held until all 50 are poured, then let go of.
     void pourAll() {
