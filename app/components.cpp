@@ -9,6 +9,7 @@
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
+#include "games/popping/candy_sorting/register.h"
 #include "games/popping/match_figure/register.h"
 #include "games/popping/pair_matching/register.h"
 #include "games/popping/popcorn/register.h"
@@ -42,6 +43,7 @@ void registerAllComponents() {
     games::registerKnifeSlicing();
     games::registerWallDemolition();
     games::registerPairMatching();
+    games::registerCandySorting();
 }
 
 } // namespace app
