@@ -6,6 +6,7 @@
 #include "candy_sort_fixture.h"
 #include "platform/camera.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/animator.h"
 #include "platform/render/material.h"
 
@@ -20,10 +21,10 @@ TEST_F(CandyDropping, AHoldLetGoAtFiftyGoesOnWithFiftyOneWhenPressedAgain) {
     load();
     press(sky());
     EXPECT_TRUE(nozzle().pressed());
-    EXPECT_TRUE(at("Nozzle/pCylinder4").need<platform::Animator>().getBool("Create"));
+    EXPECT_TRUE(at("Nozzle/Head/pCylinder4").need<platform::Animator>().getBool("Create"));
     ASSERT_TRUE(runUntil([&] { return nozzle().candiesMade() == 50; }, 8));
     release();
-    EXPECT_FALSE(at("Nozzle/pCylinder4").need<platform::Animator>().getBool("Create"));
+    EXPECT_FALSE(at("Nozzle/Head/pCylinder4").need<platform::Animator>().getBool("Create"));
     int haptics = count("haptic");
     engine.runFor(1);
     EXPECT_EQ(nozzle().candiesMade(), 50);
@@ -31,7 +32,7 @@ TEST_F(CandyDropping, AHoldLetGoAtFiftyGoesOnWithFiftyOneWhenPressedAgain) {
 
     press(sky());
     ASSERT_TRUE(runUntil([&] { return nozzle().candiesMade() == 51; }, 0.2));
-    EXPECT_NE(at("Nozzle/insPos").findChild("Item51"), nullptr) << "made under the nozzle's mouth";
+    EXPECT_NE(at("Nozzle/Head/insPos").findChild("Item51"), nullptr) << "made under the nozzle's mouth";
     engine.run(3);
     EXPECT_EQ(named("Item51").size(), 1u) << "then gathered";
     EXPECT_FALSE(games::StackHipMain::isTimerStart);
@@ -72,7 +73,7 @@ TEST_F(CandyDropping, EightyCandiesSixOfThemMarkedAllGatheredOutsideTheNozzle) {
     EXPECT_FALSE(at("Base").activeSelf());
     EXPECT_TRUE(at("HudCanvas/DragHint").activeSelf());
 
-    EXPECT_EQ(at("Nozzle/insPos").childCount(), 0) << "every candy joined the holder";
+    EXPECT_EQ(at("Nozzle/Head/insPos").childCount(), 0) << "every candy joined the holder";
     std::vector<SceneObject*> all = candies();
     ASSERT_EQ(all.size(), 80u);
     std::set<std::string> names;
@@ -139,6 +140,30 @@ TEST_F(CandyDropping, TheLevelKeyPicksKindMaterialsBaseAndSeatTurn) {
         EXPECT_EQ(seated.get<platform::RigidBody>(), nullptr);
         EXPECT_EQ(seated.get<platform::MeshCollider>(), nullptr);
         EXPECT_EQ(errors(), "");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every marked candy lies uncovered in the top view, whatever the kind.
+TEST_F(CandyDropping, EveryMarkedCandyCanBePickedFromTheTopView) {
+    for (int level = 0; level < 9; ++level) {
+        SCOPED_TRACE(level);
+        load(level);
+        dropAll();
+        int covered = 0;
+        for (SceneObject* candy : marked()) {
+            platform::Vec2 p = screenPoint(candy->transform().position());
+            platform::RaycastHit hit;
+            platform::Ray ray = platform::Camera::main()->screenPointToRay({p.x, p.y, 0});
+            bool picked =
+                platform::Physics::raycast(ray, hit, platform::kInfinity, platform::kDefaultRaycastLayers) &&
+                &hit.object() == candy;
+            covered += picked ? 0 : 1;
+        }
+        EXPECT_EQ(covered, 0) << "level " << level;
     }
 }
 
