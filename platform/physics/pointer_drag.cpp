@@ -17,8 +17,9 @@ Vec3 DepthDrag::pointerWorld(const Camera& camera) const {
     return camera.screenToWorldPoint({pointer.x, pointer.y, screenPosition_.z});
 }
 
-SceneObject* objectUnderPointer(const Camera& camera, RaycastHit& hit) {
-    if (!Physics::raycast(camera.screenPointToRay(Input::mousePosition()), hit)) return nullptr;
+SceneObject* objectUnderPointer(const Camera& camera, RaycastHit& hit, int layerMask) {
+    if (!Physics::raycast(camera.screenPointToRay(Input::mousePosition()), hit, kInfinity, layerMask))
+        return nullptr;
     return &hit.collider->object();
 }
 

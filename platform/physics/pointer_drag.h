@@ -34,8 +34,8 @@ class DepthDrag {
 };
 
 // The object whose collider is under the pointer: the nearest hit of a ray
-// from the camera through the pointer, without a length limit; null when the
-// ray hits nothing.
-SceneObject* objectUnderPointer(const Camera& camera, RaycastHit& hit);
+// from the camera through the pointer, without a length limit, on the layers
+// of the mask; null when the ray hits nothing.
+SceneObject* objectUnderPointer(const Camera& camera, RaycastHit& hit, int layerMask = kAllLayers);
 
 } // namespace platform

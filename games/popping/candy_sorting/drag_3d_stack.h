@@ -6,6 +6,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/physics/pointer_drag.h"
 #include "platform/registry.h"
 
 namespace games {
@@ -24,12 +25,12 @@ class drag_3D_Stack : public platform::Component {
 
   private:
     void pick(platform::Camera& camera);
-    platform::Vec3 pointerWorld(const platform::Camera& camera) const;
 
     bool isMouseDrag = false;
     platform::Handle<platform::SceneObject> target;
-    platform::Vec3 screenPosition;
-    platform::Vec3 offset;
+    // The target's screen position and offset from the pointer at the press.
+    platform::DepthDrag drag_;
+    platform::MainCameraRef camera_;
 };
 
 } // namespace games

@@ -1,7 +1,7 @@
 #include "games/popping/candy_sorting/dragable_object.h"
 
 #include "platform/fields.h"
-#include "platform/physics/physics.h"
+#include "platform/physics/pointer_drag.h"
 
 namespace games {
 
@@ -21,14 +21,13 @@ void DragableObject::onFrame() {
     if (!targetCamera) return;
     if (Input::mouseDown(0)) {
         platform::RaycastHit hit;
-        platform::Ray ray = targetCamera->screenPointToRay(Input::mousePosition());
-        if (platform::Physics::raycast(ray, hit, platform::kInfinity, platform::kDefaultRaycastLayers)) {
-            if (auto* body = hit.object().get<platform::RigidBody>()) {
-                selectionDistance = hit.distance;
-                originalScreenTargetPosition = pointerAt(selectionDistance);
-                originalRigidbodyPos = hit.object().transform().position();
-                selectedRigidbody = body->handleAs<platform::RigidBody>();
-            }
+        platform::SceneObject* picked =
+            platform::objectUnderPointer(*targetCamera, hit, platform::kDefaultRaycastLayers);
+        if (auto* body = picked ? picked->get<platform::RigidBody>() : nullptr) {
+            selectionDistance = hit.distance;
+            originalScreenTargetPosition = pointerAt(selectionDistance);
+            originalRigidbodyPos = picked->transform().position();
+            selectedRigidbody = body->handleAs<platform::RigidBody>();
         }
     }
     if (Input::mouseUp(0)) selectedRigidbody = {};

@@ -56,14 +56,8 @@ constexpr Vec3 kTopView{75, 0, 0};
 constexpr Vec3 kTopViewAt{0, 19, -7.1f};
 constexpr float kCameraTurn = 1;
 
-SceneObject& named(const char* name) {
-    SceneObject* o = platform::find(name);
-    if (!o) throw platform::MissingObject(std::string("no object named \"") + name + "\"");
-    return *o;
-}
-
 void setCreate(bool on) {
-    named("pCylinder4").need<platform::Animator>().setBool("Create", on);
+    platform::findNeeded("pCylinder4").need<platform::Animator>().setBool("Create", on);
 }
 
 } // namespace
@@ -106,7 +100,7 @@ void NozelDropper::dropCandy() {
     candy.transform().setLocalScale({kCandyScale, kCandyScale, kCandyScale});
     countItems += 1;
     candy.name = "Item" + std::to_string(countItems);
-    named("ball").need<platform::AudioSource>().play();
+    platform::findNeeded("ball").need<platform::AudioSource>().play();
     const ModelTexture& materials = modelTexture[kind];
     auto& renderer = candy.need<platform::Renderer>();
     if (countItems % kMarkEvery != 0) {
@@ -125,10 +119,8 @@ void NozelDropper::endDropping() {
     platform::pauseTweens(object());
     object().transform().setPosition(kNozzleAway);
     object().setActive(false);
-    named("Base").setActive(false);
-    platform::Camera* camera = platform::Camera::main();
-    if (!camera) throw platform::MissingObject("no main camera");
-    SceneObject& view = camera->object();
+    platform::findNeeded("Base").setActive(false);
+    SceneObject& view = platform::MainCameraRef().get().object();
     view.transform().setEulerAngles(kTopView);
     platform::rotateTo(view, kTopView, kCameraTurn);
     platform::localMoveTo(view, kTopViewAt, kCameraTurn);

@@ -50,9 +50,7 @@ std::string wholeSeconds(float seconds) {
 } // namespace
 
 StackHipMain& StackHipMain::find() {
-    SceneObject* o = platform::find("StackHipMain");
-    if (!o) throw platform::MissingObject("no object named \"StackHipMain\"");
-    return o->need<StackHipMain>();
+    return platform::findNeeded("StackHipMain").need<StackHipMain>();
 }
 
 void StackHipMain::onStart() {

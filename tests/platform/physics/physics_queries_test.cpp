@@ -310,6 +310,20 @@ TEST_F(Queries, ADepthDragKeepsThePressOffsetAtThePressDepth) {
     EXPECT_EQ(objectUnderPointer(*cam, hit), nullptr);
 }
 
+TEST_F(Queries, TheObjectUnderThePointerIsOnTheMasksLayers) {
+    SceneObject& crate = box(engine, "Crate", {2, 1, 5}, {2, 2, 2}, Body::None);
+    SceneObject& shelf = box(engine, "Shelf", {2, 1, 8}, {2, 2, 2}, Body::None);
+    crate.layer = kIgnoreRaycastLayer;
+    engine.input().press(screenOf({2, 1, 4}));
+    engine.step();
+    RaycastHit hit;
+    EXPECT_EQ(objectUnderPointer(*cam, hit), &crate);
+    EXPECT_EQ(objectUnderPointer(*cam, hit, kDefaultRaycastLayers), &shelf);
+    shelf.layer = kIgnoreRaycastLayer;
+    engine.step();
+    EXPECT_EQ(objectUnderPointer(*cam, hit, kDefaultRaycastLayers), nullptr);
+}
+
 TEST_F(Queries, TheKeptMainCameraIsLookedUpAgainOnceSwitchedOffOrGone) {
     SceneObject& second = engine.createObject("Second");
     second.tag = "MainCamera";
