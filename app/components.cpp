@@ -13,6 +13,7 @@
 #include "games/popping/match_figure/register.h"
 #include "games/popping/pair_matching/register.h"
 #include "games/popping/popcorn/register.h"
+#include "games/popping/red_chilli/register.h"
 #include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
 #include "games/toys/pop_it/register.h"
@@ -44,6 +45,7 @@ void registerAllComponents() {
     games::registerWallDemolition();
     games::registerPairMatching();
     games::registerCandySorting();
+    games::registerRedChilli();
 }
 
 } // namespace app

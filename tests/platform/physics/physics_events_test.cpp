@@ -86,6 +86,30 @@ TEST_F(Events, AGrowingTriggerEntersEachColliderItReachesOnce) {
     EXPECT_EQ(countHits(engine, "triggerExit"), 0); // switched off: no exits
 }
 
+// Kinematic bodies riding on a parent that a tween moves (items on a belt)
+// enter a static trigger as the parent carries them in, nearest first, each
+// once, and leave it on the far side.
+TEST_F(Events, KinematicChildrenOfATweenedParentEnterAStaticTrigger) {
+    recorded(box(engine, "Gate", {0, 0, -3}, {4, 1, 0.4f}, Body::None, true));
+    SceneObject& belt = engine.createObject("Belt");
+    for (int i = 1; i <= 3; ++i) {
+        SceneObject& item =
+            box(engine, "Item " + std::to_string(i), {0, 0, 2.0f * i}, {0.5f, 0.5f, 0.5f}, Body::Kinematic);
+        item.setParent(&belt);
+    }
+    localMoveZ(belt, -12, 3).ease(Ease::Linear);
+    engine.runFor(3.2);
+    EXPECT_EQ(hits(engine, "Gate triggerEnter"),
+              (std::vector<std::string>{"Gate triggerEnter Item 1", "Gate triggerEnter Item 2",
+                                        "Gate triggerEnter Item 3"}));
+    EXPECT_EQ(countHits(engine, "Gate triggerExit"), 3);
+    // Item 1's near face (z 1.75) meets the gate's (z -2.8) once the parent
+    // has moved 4.55 of its 12 units.
+    auto first = engine.trace().find("hit", "Gate triggerEnter Item 1");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0]->time, 4.55 / 12 * 3, 0.05);
+}
+
 // Which pairs report: a trigger needs a body (kinematic included) on one side;
 // a contact needs a dynamic body; two colliders without bodies never report.
 struct PairCase {
