@@ -2,9 +2,12 @@
 // Included by the .cpp files that describe components.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,10 +51,35 @@ class CopyContext {
     }
 };
 
+// A scene file's number as an integer field's type: a number outside the
+// type's range (1e300 for an int) throws std::invalid_argument, the loader's
+// fault for the field, instead of a conversion without a defined result. A
+// fraction is cut towards zero, as a plain read does.
+template <class I> I integerOf(const Json& j) {
+    static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);
+    using Limits = std::numeric_limits<I>;
+    bool fits;
+    if (j.is_number_unsigned())
+        fits = j.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    else if (j.is_number_integer())
+        fits =
+            j.get<std::int64_t>() >= static_cast<std::int64_t>(Limits::min()) &&
+            (Limits::max() > INT64_MAX || j.get<std::int64_t>() <= static_cast<std::int64_t>(Limits::max()));
+    else if (j.is_number_float())
+        fits = j.get<double>() > static_cast<double>(Limits::min()) - 1 &&
+               j.get<double>() < static_cast<double>(Limits::max()) + 1;
+    else
+        return j.get<I>(); // the reader's own fault for a text, a list, ...
+    if (!fits) throw std::invalid_argument(j.dump() + " is outside the range of the field's whole numbers");
+    return j.get<I>();
+}
+
 template <class T, class = void> struct FieldCodec {
     static void load(T& out, const Json& j, LoadContext& ctx) {
         if constexpr (std::is_enum_v<T>) {
-            out = static_cast<T>(j.get<int>());
+            out = static_cast<T>(integerOf<int>(j));
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            out = integerOf<T>(j);
         } else {
             out = j.get<T>();
         }

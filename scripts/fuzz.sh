@@ -20,7 +20,12 @@ findings="$dir/fuzz-findings"
 mkdir -p "$corpus" "$findings"
 # The scene files' texts (keys, type and field names, paths) as the mutator's words.
 dict="$dir/scene-words.dict"
-grep -rhoE '"[^"\\]{1,40}"' scenes | sort -u > "$dict"
+{
+    grep -rhoE '"[^"\\]{1,40}"' scenes | sort -u
+    # Numbers at the edges of what fields and repeat forms read.
+    printf '"%s"\n' 1e300 -1e300 2147483648 -2147483649 4294967296 9223372036854775807 \
+        -9223372036854775809 18446744073709551616 100000 100001 0.5 -1
+} > "$dict"
 
 exec "$dir/tests/scene_loader_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
     -max_len=65536 -dict="$dict" -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" scenes

@@ -1,6 +1,7 @@
 #include "platform/loader/object_builder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/loader/json_values.h"
 #include "platform/loader/repeat_form.h"
@@ -11,6 +12,9 @@ namespace platform::loader {
 namespace {
 
 constexpr int kLayerCount = 32;
+// A bound on the objects one build makes, nested repeats and placed templates
+// included, so that a mistyped count cannot exhaust time and memory.
+constexpr long long kMostObjects = 100000;
 
 bool isKindOf(const TypeInfo* type, const TypeInfo& wanted) {
     if (!type) return false;
@@ -181,6 +185,7 @@ void ObjectBuilder::buildEntries(const Json& list, SceneObject* parent) {
 }
 
 void ObjectBuilder::buildEntry(const Json& entry, SceneObject* parent) {
+    if (tooMany_) return; // reported once; the rest of the file is not built
     Where saved = where_;
     where_.part.clear();
     try {
@@ -190,10 +195,13 @@ void ObjectBuilder::buildEntry(const Json& entry, SceneObject* parent) {
             auto name = entry.find("name");
             where_.object =
                 pathUnder(parent, name != entry.end() && name->is_string() ? name->get<std::string>() : "");
-            auto copies = expandRepeat(entry, [this](const std::string& f) { error(f); });
-            where_ = saved;
-            for (auto& copy : copies)
-                buildEntry(copy, parent);
+            forEachRepeatCopy(
+                entry, [this](const std::string& f) { error(f); },
+                [&](const Json& copy) {
+                    where_ = saved;
+                    buildEntry(copy, parent);
+                    return !tooMany_;
+                });
         } else if (entry.contains("template")) {
             placeTemplate(entry, parent);
         } else {
@@ -206,6 +214,12 @@ void ObjectBuilder::buildEntry(const Json& entry, SceneObject* parent) {
 }
 
 SceneObject& ObjectBuilder::addObject(std::string name, SceneObject* parent) {
+    if (objects_ == kMostObjects) {
+        tooMany_ = true;
+        throw std::length_error("more than " + std::to_string(kMostObjects) +
+                                " objects in one scene or template (nested repeats multiply)");
+    }
+    ++objects_;
     auto owned = std::make_unique<SceneObject>(std::move(name));
     if (parent) return parent->adoptChild(std::move(owned));
     if (scene_) return scene_->adopt(std::move(owned));
@@ -252,7 +266,7 @@ void ObjectBuilder::setProperties(SceneObject& o, const Json& entry) {
             error("\"tag\" is a text");
     }
     if (auto l = entry.find("layer"); l != entry.end()) {
-        if (l->is_number_integer() && l->get<int>() >= 0 && l->get<int>() < kLayerCount)
+        if (l->is_number_integer() && l->get<long long>() >= 0 && l->get<long long>() < kLayerCount)
             o.layer = l->get<int>();
         else if (!l->is_string())
             error("\"layer\" is a number from 0 to 31 or a layer name");

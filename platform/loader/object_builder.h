@@ -79,6 +79,8 @@ class ObjectBuilder final : public LoadContext {
     std::vector<std::string> templateStack_;
     Where where_;
     std::vector<std::string> faults_;
+    long long objects_ = 0; // made by this build
+    bool tooMany_ = false;  // the bound was reached: nothing more is built
 };
 
 } // namespace platform::loader

@@ -8,6 +8,8 @@ namespace {
 
 // A bound that keeps a mistyped count from exhausting memory.
 constexpr long long kMostCopies = 100000;
+// The largest "first" number (either way) whose copies' numbers stay far inside a long long.
+constexpr long long kMostFirst = 1000000000000000LL;
 
 bool wholeNumber(const nlohmann::json& j, long long least) {
     return j.is_number_integer() && j.get<long long>() >= least;
@@ -23,12 +25,12 @@ std::string numbered(std::string name, const std::string& number) {
 
 } // namespace
 
-std::vector<nlohmann::json> expandRepeat(const nlohmann::json& entry,
-                                         const std::function<void(const std::string&)>& fault) {
+void forEachRepeatCopy(const nlohmann::json& entry, const std::function<void(const std::string&)>& fault,
+                       const std::function<bool(const nlohmann::json&)>& each) {
     const nlohmann::json& form = entry.at("repeat");
     if (!form.is_object()) {
         fault("repeat: expected {\"count\", \"grid\", \"step\", \"first\"}");
-        return {};
+        return;
     }
     bool ok = true;
     auto bad = [&](const std::string& what) {
@@ -79,12 +81,19 @@ std::vector<nlohmann::json> expandRepeat(const nlohmann::json& entry,
         }
     }
 
+    // The copies' numbers run from "first" to first + count - 1 and must not
+    // overflow on the way.
     long long first = 0;
     if (auto f = form.find("first"); f != form.end()) {
-        if (f->is_number_integer())
+        bool inRange = f->is_number_unsigned() ? f->get<unsigned long long>() <= kMostFirst
+                       : f->is_number_integer()
+                           ? f->get<long long>() >= -kMostFirst && f->get<long long>() <= kMostFirst
+                           : false;
+        if (inRange)
             first = f->get<long long>();
         else
-            bad("\"first\" is a whole number");
+            bad("\"first\" is a whole number from " + std::to_string(-kMostFirst) + " to " +
+                std::to_string(kMostFirst));
     }
 
     Vec3 origin{};
@@ -95,11 +104,9 @@ std::vector<nlohmann::json> expandRepeat(const nlohmann::json& entry,
         else
             bad("the position is [x, y, z]");
     }
-    if (!ok) return {};
+    if (!ok) return;
 
     bool placed = p != entry.end() || form.contains("step");
-    std::vector<nlohmann::json> copies;
-    copies.reserve(static_cast<std::size_t>(count));
     for (long long i = 0; i < count; ++i) {
         nlohmann::json copy = entry;
         copy.erase("repeat");
@@ -114,9 +121,8 @@ std::vector<nlohmann::json> expandRepeat(const nlohmann::json& entry,
             }
             copy["position"] = jsonOf(at);
         }
-        copies.push_back(std::move(copy));
+        if (!each(copy)) return;
     }
-    return copies;
 }
 
 } // namespace platform::loader

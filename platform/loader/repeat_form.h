@@ -13,13 +13,14 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 namespace platform::loader {
 
-// The copies of a repeat entry, without their "repeat" key; none after
-// reporting a fault of the repeat form.
-std::vector<nlohmann::json> expandRepeat(const nlohmann::json& entry,
-                                         const std::function<void(const std::string&)>& fault);
+// Calls `each` with the copies of a repeat entry, without their "repeat"
+// key, one at a time and in order, until it returns false; none after
+// reporting a fault of the repeat form. A copy lives only during its call, so
+// nested repeats never hold more than one copy of each level.
+void forEachRepeatCopy(const nlohmann::json& entry, const std::function<void(const std::string&)>& fault,
+                       const std::function<bool(const nlohmann::json&)>& each);
 
 } // namespace platform::loader

@@ -77,8 +77,8 @@ void SceneFiles::readBuild() {
                 bad("\"layers\" maps layer names to numbers 0 to 31");
             else
                 for (auto& [name, number] : l->items()) {
-                    if (!number.is_number_integer() || number.get<int>() < 0 ||
-                        number.get<int>() >= kLayerCount)
+                    if (!number.is_number_integer() || number.get<long long>() < 0 ||
+                        number.get<long long>() >= kLayerCount)
                         bad("layer \"" + name + "\" is not a number from 0 to 31");
                     else
                         layers_[name] = number.get<int>();

@@ -76,6 +76,8 @@ const std::string kPlayWrongComponent = sceneWith(R"({"type": "LoaderLamp", "par
 const std::string kPlayMissingAsset = sceneWith(R"({"type": "LoaderLamp", "tone": "Boop"})");
 const std::string kPlayBadVector = sceneWith(R"({"type": "LoaderLamp", "offset": [1, 2]})");
 const std::string kPlayBadEnabled = sceneWith(R"({"type": "LoaderLamp", "enabled": "no"})");
+const std::string kPlayHugeCount = sceneWith(R"({"type": "LoaderLamp", "count": 1e300})");
+const std::string kPlayCountPastInt = sceneWith(R"({"type": "LoaderLamp", "count": 2147483648})");
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SceneFaultTest,
@@ -110,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         FaultCase{"UnknownLayer", R"({"name": "A", "layer": "Bals"})",
                   "scenes/Main.json: A: no layer named \"Bals\" in build.json"},
+        FaultCase{"LayerPastTheIntegers", R"({"name": "A", "layer": 4294967296})",
+                  "scenes/Main.json: A: \"layer\" is a number from 0 to 31 or a layer name"},
         FaultCase{"UnknownObjectKey", R"({"name": "A", "positon": [0, 0, 0]})",
                   "scenes/Main.json: A: unknown key \"positon\""},
         FaultCase{"BadPosition", R"({"name": "A", "position": [0, "up", 0]})",
@@ -147,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RepeatStepPerAxis",
                   R"({"repeat": {"count": 4, "grid": [2, 2], "step": [1, 0, 0]}, "name": "K"})",
                   "scenes/Main.json: K: repeat: \"step\" is one [x, y, z] per grid axis"},
+        FaultCase{"WholeNumberPastTheFieldAsAFraction", kPlayHugeCount.c_str(),
+                  "scenes/Main.json: Canvas/Play: LoaderLamp.count: 1e+300 is outside the range of the "
+                  "field's whole numbers",
+                  true},
+        FaultCase{"WholeNumberPastTheField", kPlayCountPastInt.c_str(),
+                  "scenes/Main.json: Canvas/Play: LoaderLamp.count: 2147483648 is outside the range of the "
+                  "field's whole numbers",
+                  true},
+        FaultCase{"RepeatFirstPastTheNumbers",
+                  R"({"repeat": {"count": 2, "first": 9223372036854775807}, "name": "K {i}"})",
+                  "scenes/Main.json: K {i}: repeat: \"first\" is a whole number from -1000000000000000 to "
+                  "1000000000000000"},
+        FaultCase{"NestedRepeatsPastTheBound",
+                  R"({"repeat": {"count": 100000}, "name": "R {i}",
+                      "children": [{"repeat": {"count": 100000}, "name": "K"}]})",
+                  "scenes/Main.json: R 0: more than 100000 objects in one scene or template (nested repeats "
+                  "multiply)"},
         FaultCase{"NoObjectsList", R"({"object": []})",
                   "scenes/Main.json: a scene file is {\"objects\": [object entries]}", true}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.what); });
@@ -205,6 +226,8 @@ TEST(SceneBuildFile, FaultsOfTheBuildListAreReported) {
              Case{"{\"scenes\": [\"A\",]}", "scenes/build.json: bad JSON: parse error at line 1"},
              Case{R"({"scenes": ["A", "A"]})", "scenes/build.json: scene \"A\" is listed twice"},
              Case{R"({"scenes": [], "layers": {"Balls": 40}})",
+                  "scenes/build.json: layer \"Balls\" is not a number from 0 to 31"},
+             Case{R"({"scenes": [], "layers": {"Balls": 4294967304}})",
                   "scenes/build.json: layer \"Balls\" is not a number from 0 to 31"},
              Case{R"({"scenes": [], "layer": {}})", "scenes/build.json: unknown key \"layer\""},
          }) {
