@@ -20,6 +20,7 @@ class CheckedSceneSource : public platform::SceneSource {
     int buildIndexOf(std::string_view name) const override { return inner_->buildIndexOf(name); }
     std::unique_ptr<platform::Scene> build(int buildIndex) override;
     platform::SceneObject* loadTemplate(std::string_view path) override { return inner_->loadTemplate(path); }
+    std::optional<int> layerNamed(std::string_view name) const override { return inner_->layerNamed(name); }
 
     // "scene NAME could not be loaded: <the loader's lines>"; empty while every build succeeded.
     const std::optional<std::string>& fault() const { return fault_; }

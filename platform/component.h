@@ -74,6 +74,9 @@ class Component {
     // A particle of a particle system hit something: on the system's object
     // `other` is the object hit; on the object hit it is the system's object.
     virtual void onParticleHit(SceneObject& other) {}
+    // A particle crossed a trigger collider: on the system's object `other`
+    // is the trigger's object; on the trigger's object it is the system's.
+    virtual void onParticleTrigger(SceneObject& other) {}
     // Pointer on this object's own collider.
     virtual void onPointerPress() {}
     virtual void onPointerDrag() {}

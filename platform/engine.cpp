@@ -240,6 +240,11 @@ SceneObject& Engine::copyPlaced(const SceneObject& original, SceneObject* parent
     return o;
 }
 
+std::optional<int> Engine::layerNamed(std::string_view name) const {
+    if (name == "Default") return 0;
+    return source_ ? source_->layerNamed(name) : std::nullopt;
+}
+
 SceneObject* Engine::loadTemplate(std::string_view path) {
     SceneObject* t = source_ ? source_->loadTemplate(path) : nullptr;
     if (!t) trace_.write("error", "no stored template \"" + std::string(path) + "\"");
@@ -756,6 +761,10 @@ Scene& activeScene() {
 }
 SceneObject* loadTemplate(std::string_view path) {
     return Engine::current().loadTemplate(path);
+}
+int layerNamed(std::string_view name) {
+    if (auto layer = Engine::current().layerNamed(name)) return *layer;
+    throw MissingObject("no layer named \"" + std::string(name) + "\"");
 }
 
 } // namespace platform

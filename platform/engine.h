@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -46,6 +47,8 @@ class SceneSource {
     virtual std::unique_ptr<Scene> build(int buildIndex) = 0;
     // A stored template by resource path ("LoadingCanvas/LoadingCanvas"); null when absent.
     virtual SceneObject* loadTemplate(std::string_view path) = 0;
+    // A layer's number by the name the build gives it; none when it names no layer.
+    virtual std::optional<int> layerNamed(std::string_view name) const { return std::nullopt; }
 };
 
 struct EngineOptions {
@@ -114,6 +117,8 @@ class Engine {
     SceneObject& copy(const SceneObject& original, Vec3 position, Quat rotation,
                       SceneObject* parent = nullptr);
     SceneObject* loadTemplate(std::string_view path);
+    // A layer by name: "Default" is 0, the others are the scene source's names.
+    std::optional<int> layerNamed(std::string_view name) const;
     void destroy(SceneObject& object, float delay = 0);
     void destroy(Component& component);
     void keepAcrossLoads(SceneObject& object);
@@ -277,5 +282,8 @@ inline void loadSceneInBackground(int buildIndex) {
 }
 Scene& activeScene();
 SceneObject* loadTemplate(std::string_view path);
+// The number of the layer of this name ("Default" is 0, the others are named
+// by the build); a name that names no layer is a MissingObject.
+int layerNamed(std::string_view name);
 
 } // namespace platform

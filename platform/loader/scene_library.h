@@ -36,6 +36,7 @@ class SceneLibrary : public SceneSource {
     std::unique_ptr<Scene> build(int buildIndex) override;
     // Stored templates are prototypes, never live, built once and kept here.
     SceneObject* loadTemplate(std::string_view path) override;
+    std::optional<int> layerNamed(std::string_view name) const override { return files_.layerNamed(name); }
 
     // Builds every scene of the build and every stored template and returns
     // every fault, those of build.json and the catalogue included. Writes no

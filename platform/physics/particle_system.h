@@ -9,10 +9,12 @@
 // How the particles look is the ParticleRenderer's (platform/render/).
 //
 // With `collision` set, each particle's path over a step is tested against
-// the 3D physics world (solid colliders on the layers of `collisionMask`); a
-// particle that hits a collider dies there, and once per step for each object
-// hit the system's object hears onParticleHit(object hit) and the object hit
-// hears onParticleHit(the system's object).
+// the 3D physics world (colliders on the layers of `collisionMask`); a
+// particle that hits a solid collider dies there, and once per step for each
+// object hit the system's object hears onParticleHit(object hit) and the
+// object hit hears onParticleHit(the system's object). A particle goes through
+// trigger colliders; once per step for each trigger object that particles'
+// paths touched (before any hit), the two sides hear onParticleTrigger alike.
 //
 // Scene fields: "duration" (5 s), "looping" (true), "playOnEnable" (true),
 // "startLifetime" (5 s), "startSpeed" (5), "startSize" (1), "startColor"

@@ -223,27 +223,32 @@ void WorldImpl::dispatchPairs(std::vector<TouchingPair> now) {
 }
 
 void WorldImpl::moveParticles(float dt) {
-    using Hit = std::pair<Handle<Component>, Handle<SceneObject>>;
-    std::vector<Hit> hits;
+    std::vector<ParticleEvent> found;
+    std::vector<ColliderRecord*> crossed;
     std::vector<ParticleSystem*> systems = particles;
     for (ParticleSystem* ps : systems) {
         if (!ps->isActiveAndEnabled()) continue;
         ps->advance(dt, gravity);
         if (!ps->collision || ps->particles_.empty()) continue;
-        std::size_t firstHit = hits.size();
+        std::size_t first = found.size();
+        // Each object once a step for this system, as a hit and as a trigger.
+        auto note = [&](SceneObject& other, bool trigger) {
+            for (std::size_t h = first; h < found.size(); ++h)
+                if (found[h].trigger == trigger && found[h].other.get() == &other) return;
+            found.push_back({ps->handle(), other.handle(), trigger});
+        };
         std::vector<bool> dead(ps->particles_.size(), false);
         bool anyDead = false;
         for (std::size_t k = 0; k < ps->particles_.size(); ++k) {
             Vec3 from = ps->previous_[k], to = ps->particles_[k].position;
             if ((to - from).lengthSquared() < 1e-12f) continue;
-            ColliderRecord* hit = nearestSolid(from, to, ps->collisionMask);
+            crossed.clear();
+            ColliderRecord* hit = particlePath(from, to, ps->collisionMask, crossed);
+            for (ColliderRecord* t : crossed)
+                note(t->collider->object(), true);
             if (!hit) continue;
             dead[k] = anyDead = true;
-            SceneObject& other = hit->collider->object();
-            bool seen = false;
-            for (std::size_t h = firstHit; h < hits.size(); ++h)
-                if (hits[h].second.get() == &other) seen = true;
-            if (!seen) hits.emplace_back(ps->handle(), other.handle());
+            note(hit->collider->object(), false);
         }
         if (anyDead) {
             std::size_t w = 0;
@@ -257,22 +262,25 @@ void WorldImpl::moveParticles(float dt) {
             ps->previous_.resize(w);
         }
     }
-    particleHits = std::move(hits);
+    particleEvents = std::move(found);
 }
 
 void WorldImpl::dispatchParticleHits() {
-    auto hits = std::move(particleHits);
-    particleHits.clear();
-    auto send = [&](SceneObject& to, SceneObject& other) {
+    auto events = std::move(particleEvents);
+    particleEvents.clear();
+    auto send = [&](SceneObject& to, SceneObject& other, bool trigger) {
         if (!deliverable(other)) return;
-        deliver(to, "onParticleHit", false, [&](Component& comp) { comp.onParticleHit(other); });
+        if (trigger)
+            deliver(to, "onParticleTrigger", false, [&](Component& comp) { comp.onParticleTrigger(other); });
+        else
+            deliver(to, "onParticleHit", false, [&](Component& comp) { comp.onParticleHit(other); });
     };
-    for (auto& h : hits) {
-        Component* system = h.first.get();
-        SceneObject* other = h.second.get();
+    for (auto& e : events) {
+        Component* system = e.system.get();
+        SceneObject* other = e.other.get();
         if (!system || !other) continue;
-        send(system->object(), *other);
-        if (h.second.get() && h.first.get()) send(*other, system->object());
+        send(system->object(), *other, e.trigger);
+        if (e.other.get() && e.system.get()) send(*other, system->object(), e.trigger);
     }
 }
 

@@ -165,9 +165,16 @@ struct WorldImpl {
     void dispatchPairs(std::vector<TouchingPair> now);
     void moveParticles(float dt);
     void dispatchParticleHits();
-    // The nearest solid (non-trigger) collider on the segment, on the layers of the mask.
-    ColliderRecord* nearestSolid(Vec3 from, Vec3 to, int layerMask);
-    std::vector<std::pair<Handle<Component>, Handle<SceneObject>>> particleHits; // system, object hit
+    // A particle's path over a step, on the layers of the mask: the nearest
+    // solid (non-trigger) collider on the segment, or null, and in `triggers`
+    // the trigger colliders the segment touches before it (or to its end).
+    ColliderRecord* particlePath(Vec3 from, Vec3 to, int layerMask, std::vector<ColliderRecord*>& triggers);
+    struct ParticleEvent {
+        Handle<Component> system;
+        Handle<SceneObject> other;
+        bool trigger; // a trigger crossed, else a collider hit
+    };
+    std::vector<ParticleEvent> particleEvents; // in the order found, each pair once a step
 
     ColliderRecord* find(const Collider& c) const;
     BodyRecord* bodyAbove(const SceneObject& from) const; // nearest body in the world, on `from` or above

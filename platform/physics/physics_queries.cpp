@@ -40,12 +40,25 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     int layerMask = kAllLayers;
     bool skipTriggers = false;
     bool all = false;
+    // With skipTriggers: where the triggers skipped are noted, when set.
+    std::vector<ColliderRecord*>* triggers = nullptr;
     RayHitRecord nearest;
     std::vector<RayHitRecord> hits;
+    std::vector<RayHitRecord> triggerHits;
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderRecord* c = colliderOf(r.m_collisionObject, r.m_localShapeInfo);
-        if (!c || !onLayers(c, layerMask) || (skipTriggers && c->appliedTrigger)) return m_closestHitFraction;
+        if (!c || !onLayers(c, layerMask)) return m_closestHitFraction;
+        if (skipTriggers && c->appliedTrigger) {
+            if (!triggers) return m_closestHitFraction;
+            auto it = std::find_if(triggerHits.begin(), triggerHits.end(),
+                                   [&](const RayHitRecord& h) { return h.collider == c; });
+            if (it == triggerHits.end())
+                triggerHits.push_back({c, r.m_hitFraction, {}});
+            else
+                it->fraction = std::min(it->fraction, r.m_hitFraction);
+            return m_closestHitFraction;
+        }
         btVector3 normal = normalInWorldSpace
                                ? r.m_hitNormalLocal
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -87,11 +100,23 @@ PhysicsWorld& world() {
 
 namespace physics_detail {
 
-ColliderRecord* WorldImpl::nearestSolid(Vec3 from, Vec3 to, int layerMask) {
+ColliderRecord* WorldImpl::particlePath(Vec3 from, Vec3 to, int layerMask,
+                                        std::vector<ColliderRecord*>& triggers) {
     RayCallback cb;
     cb.layerMask = layerMask;
     cb.skipTriggers = true;
+    cb.triggers = &triggers;
     world.rayTest(toBt(from), toBt(to), cb);
+    // Triggers met before the nearest solid was known may lie beyond it.
+    std::erase_if(cb.triggerHits,
+                  [&](const RayHitRecord& h) { return h.fraction > cb.m_closestHitFraction; });
+    std::stable_sort(cb.triggerHits.begin(), cb.triggerHits.end(),
+                     [](const RayHitRecord& a, const RayHitRecord& b) {
+                         return a.fraction != b.fraction ? a.fraction < b.fraction
+                                                         : a.collider->serial < b.collider->serial;
+                     });
+    for (auto& h : cb.triggerHits)
+        triggers.push_back(h.collider);
     return cb.nearest.collider;
 }
 

@@ -88,6 +88,23 @@ class GameSceneTest : public ::testing::Test {
         engine.input().release();
         engine.step();
     }
+    // The finger goes down in the middle of the screen (or stays down) for
+    // `frames` frames; comes up for `frames` frames.
+    void press(int frames = 1) {
+        engine.input().press({540, 960});
+        engine.run(frames);
+    }
+    void release(int frames = 1) {
+        engine.input().release();
+        engine.run(frames);
+    }
+    // Log lines that are exactly this text.
+    int logLines(std::string_view text) {
+        int n = 0;
+        for (const std::string& line : texts("log"))
+            n += line == text ? 1 : 0;
+        return n;
+    }
     void click(const std::string& path) { tapAt(uiCentre(path)); }
     void tapWorld(platform::Vec3 world) { tapAt(screenPoint(world)); }
 

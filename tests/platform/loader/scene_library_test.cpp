@@ -82,6 +82,18 @@ TEST_F(SceneLibraryTest, BuildListGivesNamesAndIndices) {
     EXPECT_EQ(library->buildIndexOf("Other"), -1);
 }
 
+// Game code sets layers by the names build.json gives them; an unknown name is
+// a MissingObject, which the frame loop logs as one error line.
+TEST_F(SceneLibraryTest, LayersByNameComeFromTheBuild) {
+    EXPECT_EQ(layerNamed("Balls"), 8);
+    EXPECT_EQ(layerNamed("Default"), 0);
+    EXPECT_EQ(engine.layerNamed("Bals"), std::nullopt);
+    EXPECT_THROW(layerNamed("Bals"), MissingObject);
+    Engine bare; // no scene source: only "Default" is known
+    EXPECT_EQ(layerNamed("Default"), 0);
+    EXPECT_THROW(layerNamed("Balls"), MissingObject);
+}
+
 TEST_F(SceneLibraryTest, SceneWithEveryFormLoadsAsWritten) {
     ASSERT_TRUE(engine.loadSceneNow("Main")) << ::testing::PrintToString(library->lastFaults());
     EXPECT_TRUE(engine.trace().has("scene", "Main 0"));

@@ -141,7 +141,7 @@ TEST_F(Particles, CollidingParticlesReportToTheSystemAndTheObjectHit) {
     int onSystem = countHits(engine, "Flame particleHit Stick");
     EXPECT_GT(onSystem, 5);
     EXPECT_EQ(countHits(engine, "Stick particleHit Flame"), onSystem);
-    EXPECT_EQ(countHits(engine, "Zone"), 0);
+    EXPECT_EQ(countHits(engine, "particleHit Zone"), 0);
     for (const Particle& p : ps.particles())
         EXPECT_LT(p.position.z, 2.5f + 1e-3f); // none passed the stick
 
@@ -150,6 +150,39 @@ TEST_F(Particles, CollidingParticlesReportToTheSystemAndTheObjectHit) {
     engine.trace().clear();
     engine.runFor(0.5);
     EXPECT_EQ(countHits(engine, "particleHit"), 0);
+    EXPECT_EQ(countHits(engine, "particleTrigger"), 0);
+}
+
+// A trigger on the particles' way is crossed, not hit: both sides hear it once
+// a step, however many particles cross; one behind a solid collider, one on a
+// layer outside the mask and one beside the stream are never reported.
+TEST_F(Particles, ParticlesCrossingATriggerReportItToBothSidesOnceAStep) {
+    SceneObject& zone = box(engine, "Zone", {0, 0, 1.5f}, {4, 4, 0.1f}, Body::None, true);
+    zone.add<EventRecorder>();
+    box(engine, "Wall", {0, 0, 3}, {4, 4, 1}, Body::None);
+    box(engine, "Behind", {0, 0, 4}, {4, 4, 0.1f}, Body::None, true).add<EventRecorder>();
+    box(engine, "Beside", {10, 0, 1.5f}, {1, 1, 1}, Body::None, true).add<EventRecorder>();
+    SceneObject& masked = box(engine, "Masked", {0, 0, 2.2f}, {4, 4, 0.1f}, Body::None, true);
+    masked.add<EventRecorder>();
+    masked.layer = 5;
+    ParticleSystem& ps = system("Stream");
+    ps.object().add<EventRecorder>();
+    ps.collision = true;
+    ps.collisionMask = ~Physics::layerMask({5});
+    ps.startSpeed = 10;
+    ps.spread = 5;
+    ps.rate = 200;
+    ps.object().setActive(true);
+    engine.runFor(1.0);
+    int crossings = countHits(engine, "Stream particleTrigger Zone");
+    EXPECT_GT(crossings, 30) << "most steps of the second";
+    EXPECT_LE(crossings, 50) << "once a step at most, with several particles crossing";
+    EXPECT_EQ(countHits(engine, "Zone particleTrigger Stream"), crossings);
+    EXPECT_EQ(countHits(engine, "particleHit Zone"), 0);
+    EXPECT_GT(ps.particleCount(), 0) << "the trigger let them through, up to the wall";
+    for (const char* quiet : {"Behind", "Beside", "Masked"})
+        EXPECT_EQ(countHits(engine, quiet), 0) << quiet;
+    EXPECT_GT(countHits(engine, "Stream particleHit Wall"), 0);
 }
 
 } // namespace

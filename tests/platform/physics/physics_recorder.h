@@ -31,6 +31,7 @@ class EventRecorder : public Component {
     void onInsideTrigger2D(Collider2D& c) override { note("triggerStay2D", c.object().name); }
     void onLeaveTrigger2D(Collider2D& c) override { note("triggerExit2D", c.object().name); }
     void onParticleHit(SceneObject& o) override { note("particleHit", o.name); }
+    void onParticleTrigger(SceneObject& o) override { note("particleTrigger", o.name); }
     void onPointerPress() override { note("press", ""); }
     void onPointerDrag() override { note("drag", ""); }
     void onPointerRelease() override { note("release", ""); }

@@ -86,13 +86,6 @@ class PopItScene : public GameSceneTest {
 
     Vec2 screenOf(const SceneObject& bubble) { return screenPoint(bubble.transform().position()); }
     void tapBubble(const SceneObject& bubble) { tapAt(screenOf(bubble)); }
-    // Log lines that are exactly this text.
-    int logLines(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : texts("log"))
-            n += line == text ? 1 : 0;
-        return n;
-    }
     // The held finger moves over the bubbles, one a frame, and lets go.
     void slideOver(const std::vector<SceneObject*>& over) {
         engine.input().press(screenOf(*over.front()));

@@ -57,28 +57,12 @@ class SqueezeScene : public GameSceneTest {
     std::string label() { return at("Canvas/LevelText").need<platform::TextLabel>().text; }
     float timeScale() { return engine.clock().scale; }
     int storeInt(const char* key) { return engine.store().getInt(key); }
-    // Log lines that are exactly this text.
-    int logLines(std::string_view text) {
-        int n = 0;
-        for (const std::string& line : texts("log"))
-            n += line == text ? 1 : 0;
-        return n;
-    }
     // The frame of the first trace line of this kind and text; -1 when absent.
     long frameOf(std::string_view kind, std::string_view text) {
         auto found = engine.trace().find(kind, text);
         return found.empty() ? -1 : found.front()->frame;
     }
 
-    // The finger goes down in the middle of the screen and stays, `frames` frames.
-    void press(int frames = 1) {
-        engine.input().press({540, 960});
-        engine.run(frames);
-    }
-    void release(int frames = 1) {
-        engine.input().release();
-        engine.run(frames);
-    }
     // Holds until the level is won (at most five seconds), then lets go.
     void squeezeToWin() {
         engine.input().press({540, 960});
