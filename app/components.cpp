@@ -10,6 +10,7 @@
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/popping/candy_sorting/register.h"
+#include "games/popping/bubble_tea/register.h"
 #include "games/popping/match_figure/register.h"
 #include "games/popping/pair_matching/register.h"
 #include "games/popping/popcorn/register.h"
@@ -46,6 +47,7 @@ void registerAllComponents() {
     games::registerPairMatching();
     games::registerCandySorting();
     games::registerRedChilli();
+    games::registerBubbleTea();
 }
 
 } // namespace app
