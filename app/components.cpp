@@ -3,6 +3,7 @@
 #include "games/breaking/brick_blast/register.h"
 #include "games/breaking/chainsaw/register.h"
 #include "games/breaking/fruit_juice/register.h"
+#include "games/breaking/grenade/register.h"
 #include "games/breaking/knife_slicing/register.h"
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/wall_demolition/register.h"
@@ -34,6 +35,7 @@ void registerAllComponents() {
     games::registerVanishingPuzzle();
     games::registerPaintMixing();
     games::registerRubberBand();
+    games::registerGrenade();
     games::registerBoxStacking();
     games::registerMatchFigure();
     games::registerSqueeze();

@@ -74,6 +74,15 @@ constexpr float lerp(float a, float b, float t) {
 inline float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
+// Below `lo` gives `lo`, otherwise above `hi` gives `hi`: with `lo` above
+// `hi` every value ends at one of the two, where std::clamp would be undefined.
+constexpr float limit(float v, float lo, float hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
+// Each axis of `v` limited to the box from `lo` to `hi`.
+constexpr Vec3 limit(Vec3 v, Vec3 lo, Vec3 hi) {
+    return {limit(v.x, lo.x, hi.x), limit(v.y, lo.y, hi.y), limit(v.z, lo.z, hi.z)};
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

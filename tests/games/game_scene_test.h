@@ -106,6 +106,13 @@ class GameSceneTest : public ::testing::Test {
         return n;
     }
     void click(const std::string& path) { tapAt(uiCentre(path)); }
+    // Moves the held pointer from `from` to `to` in `frames` even steps, a frame each.
+    void moveInSteps(platform::Vec2 from, platform::Vec2 to, int frames) {
+        for (int i = 1; i <= frames; ++i) {
+            engine.input().moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            engine.step();
+        }
+    }
     void tapWorld(platform::Vec3 world) { tapAt(screenPoint(world)); }
 
     // Steps until `done` holds or `seconds` have passed; whether it held.

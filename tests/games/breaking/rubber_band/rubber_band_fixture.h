@@ -71,10 +71,7 @@ class RubberBandScene : public GameSceneTest {
         int frames = static_cast<int>(seconds * 60);
         engine.input().press(from);
         engine.step();
-        for (int i = 1; i <= frames; ++i) {
-            engine.input().moveTo(from + (end - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-            engine.step();
-        }
+        moveInSteps(from, end, frames);
         engine.input().release();
         engine.step();
     }
