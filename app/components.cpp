@@ -10,8 +10,9 @@
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
-#include "games/popping/candy_sorting/register.h"
+#include "games/crafts/pixel_roller/register.h"
 #include "games/popping/bubble_tea/register.h"
+#include "games/popping/candy_sorting/register.h"
 #include "games/popping/match_figure/register.h"
 #include "games/popping/pair_matching/register.h"
 #include "games/popping/popcorn/register.h"
@@ -50,6 +51,7 @@ void registerAllComponents() {
     games::registerCandySorting();
     games::registerRedChilli();
     games::registerBubbleTea();
+    games::registerPixelRoller();
 }
 
 } // namespace app

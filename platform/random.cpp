@@ -22,7 +22,11 @@ std::uint32_t RandomSource::next() {
 }
 
 int RandomSource::range(int lo, int hi) {
-    if (hi <= lo) return lo;
+    if (hi == lo) return lo;
+    if (hi < lo) {
+        auto span = static_cast<std::uint64_t>(static_cast<long long>(lo) - hi);
+        return static_cast<int>(static_cast<long long>(hi) + 1 + static_cast<long long>(next() % span));
+    }
     auto span = static_cast<std::uint64_t>(static_cast<long long>(hi) - lo);
     return static_cast<int>(lo + static_cast<long long>(next() % span));
 }

@@ -12,7 +12,8 @@ class RandomSource {
     explicit RandomSource(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     std::uint32_t next();
-    // [lo, hi) for integers; lo when hi <= lo.
+    // [lo, hi) for integers. Bounds given the other way round draw from
+    // (hi, lo], hi still left out: range(0, -10) gives -9 to 0. Equal bounds give lo.
     int range(int lo, int hi);
     // [lo, hi] for floats.
     float range(float lo, float hi);
