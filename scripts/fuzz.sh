@@ -21,7 +21,8 @@ mkdir -p "$corpus" "$findings"
 # The scene files' texts (keys, type and field names, paths) as the mutator's words.
 dict="$dir/scene-words.dict"
 {
-    grep -rhoE '"[^"\\]{1,40}"' scenes | sort -u
+    # (libFuzzer takes printable ASCII words only.)
+    grep -rhoE '"[^"\\]{1,40}"' scenes | LC_ALL=C grep -v '[^ -~]' | sort -u
     # Numbers at the edges of what fields and repeat forms read.
     printf '"%s"\n' 1e300 -1e300 2147483648 -2147483649 4294967296 9223372036854775807 \
         -9223372036854775809 18446744073709551616 100000 100001 0.5 -1
