@@ -2,7 +2,7 @@
 // the smallest and at the largest integer, as a damaged or hand-edited store
 // may hold them. The keys are found by a first run on a fresh store that
 // records what is read, so a game is covered the day its scene joins the
-// build. Each run plays a few seconds, then taps one of the scene's buttons
+// build. Each run plays a few seconds, then taps the scene's buttons in turn
 // and plays on; it must write no error line, a key raised at the largest
 // integer stays there, and a scene that picks an entry by a key shows one.
 #include <gtest/gtest.h>
@@ -32,14 +32,18 @@ using namespace platform;
 namespace {
 
 constexpr double kSecondsBefore = 2;
-constexpr double kSecondsAfter = 2;
+constexpr double kSecondsAfterATap = 0.5;
+constexpr double kSecondsAfter = 1;
 
 // One run of a scene: a fresh engine, these keys written, the build's first
-// scene then this one (as --scene does), a few seconds, a tap on `button`
-// when it is there, and a few seconds more.
+// scene then this one (as --scene does), a few seconds, then taps on the
+// buttons from `from` on, in order (those of the scene as it stands then),
+// until one leads to another scene, and a second more.
 class SceneRun {
   public:
-    SceneRun(const std::string& scene, const std::map<std::string, int>& keys, const std::string& button) {
+    SceneRun(const std::string& scene, const std::map<std::string, int>& keys,
+             const std::vector<std::string>& buttons = {}, std::size_t from = 0)
+        : next_(from) {
         app::registerAllComponents();
         engine_.store().onRead([this](std::string_view key) { read_.emplace(key); });
         for (const auto& [key, v] : keys)
@@ -51,10 +55,16 @@ class SceneRun {
         for (Button* b : engine_.findComponents<Button>())
             if (b->interactable && b->enabled() && uiScreenCentre(b->object()))
                 buttons_.push_back(b->object().path());
-        if (!button.empty()) tap(button);
+        while (next_ < buttons.size()) {
+            tap(buttons[next_++]);
+            engine_.runFor(kSecondsAfterATap);
+            if (engine_.activeScene().name() != scene) break;
+        }
         engine_.runFor(kSecondsAfter);
     }
 
+    // The button after the last one this run tapped.
+    std::size_t next() const { return next_; }
     std::vector<std::string> errors() {
         std::vector<std::string> out;
         for (const TraceLine* l : engine_.trace().find("error"))
@@ -131,6 +141,7 @@ class SceneRun {
     std::set<std::string> read_;
     std::vector<std::string> buttons_;
     std::vector<std::string> shownEntries_;
+    std::size_t next_;
 };
 
 std::vector<std::string> buildScenes() {
@@ -154,39 +165,48 @@ class StoredKeys : public testing::TestWithParam<std::string> {};
 
 TEST_P(StoredKeys, AtTheEndsOfTheIntegersEverySceneAndItsButtonsPlayWithoutAnErrorLine) {
     const std::string& scene = GetParam();
-    // A fresh store, then each button's road on it, tells the keys.
-    SceneRun first(scene, {}, "");
+    SceneRun first(scene, {});
     ASSERT_EQ(first.errors(), std::vector<std::string>{}) << scene << " on a fresh store";
-    std::vector<std::string> roads{""};
-    roads.insert(roads.end(), first.buttons().begin(), first.buttons().end());
+    const std::vector<std::string> buttons = first.buttons();
+    // Runs that tap every button of the scene in order, the next run starting
+    // again after each one that leaves the scene; `check` sees each run with
+    // the buttons it tapped.
+    auto everyButton = [&](const std::map<std::string, int>& keys, const auto& check) {
+        std::size_t from = 0;
+        do {
+            SceneRun run(scene, keys, buttons, from);
+            check(run, from == run.next() ? std::string("no button")
+                                          : "buttons " + buttons[from] + " to " + buttons[run.next() - 1]);
+            from = run.next();
+        } while (from < buttons.size());
+    };
+    // A fresh store down every button tells the keys.
     std::set<std::string> keys = first.keysRead();
-    for (std::size_t r = 1; r < roads.size(); ++r) {
-        SceneRun road(scene, {}, roads[r]);
-        keys.insert(road.keysRead().begin(), road.keysRead().end());
-    }
+    everyButton({}, [&](SceneRun& run, const std::string&) {
+        keys.insert(run.keysRead().begin(), run.keysRead().end());
+    });
     ASSERT_FALSE(keys.empty()) << scene << " reads no key: the recording is broken";
 
     for (int value : {-1, INT_MIN, INT_MAX}) {
-        // Every key at the value, down each road...
+        auto expectFine = [&](SceneRun& run, const std::map<std::string, int>& keys,
+                              const std::string& what) {
+            EXPECT_EQ(run.errors(), std::vector<std::string>{}) << what;
+            EXPECT_EQ(run.wrapped(keys), std::vector<std::string>{}) << what;
+            EXPECT_EQ(run.shownEntries(), std::vector<std::string>{}) << what;
+        };
+        // Every key at the value, down every button...
         std::map<std::string, int> all;
         for (const std::string& key : keys)
             all[key] = value;
-        for (const std::string& road : roads) {
-            SceneRun run(scene, all, road);
-            std::string what = scene + ", every key at " + std::to_string(value) +
-                               (road.empty() ? "" : ", then a tap on " + road);
-            EXPECT_EQ(run.errors(), std::vector<std::string>{}) << what;
-            EXPECT_EQ(run.wrapped(all), std::vector<std::string>{}) << what;
-            EXPECT_EQ(run.shownEntries(), std::vector<std::string>{}) << what;
-        }
+        everyButton(all, [&](SceneRun& run, const std::string& tapped) {
+            expectFine(run, all,
+                       scene + ", every key at " + std::to_string(value) + ", " + tapped + " tapped");
+        });
         // ...and each key alone at it.
         for (const std::string& key : keys) {
             std::map<std::string, int> one{{key, value}};
-            SceneRun run(scene, one, "");
-            std::string what = scene + ", \"" + key + "\" at " + std::to_string(value);
-            EXPECT_EQ(run.errors(), std::vector<std::string>{}) << what;
-            EXPECT_EQ(run.wrapped(one), std::vector<std::string>{}) << what;
-            EXPECT_EQ(run.shownEntries(), std::vector<std::string>{}) << what;
+            SceneRun run(scene, one);
+            expectFine(run, one, scene + ", \"" + key + "\" at " + std::to_string(value));
         }
     }
 }
