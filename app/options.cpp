@@ -31,6 +31,10 @@ const char* const kScriptReference = R"(SCRIPT FILES (--script FILE)
                            button); an error for an object under no canvas
     rewarded watched|skipped|never
                            how the next rewarded videos end
+    finger N               the later down, move, up, tap, drag and object
+                           presses use finger N (0 to 9; 0, the primary
+                           pointer, at the start); each finger holds its own
+                           press, so two fingers can be held at once
     expect KIND [TEXT]     exit 1 unless a trace line of KIND (whose text
                            contains TEXT) has been printed so far
     quit                   end the run here (exit 0)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "app/screen_point.h"
 #include "platform/ui/ui_rect.h"
@@ -29,10 +30,12 @@ std::string_view nextWord(std::string_view& rest) {
     return word;
 }
 
+constexpr int kLastFinger = 9;
+
 struct Syntax {
     ScriptOp op;
-    const char* args; // one letter an argument: p a fraction, s seconds, n frames, P a path,
-                      // K a kind and optional text, R an outcome
+    const char* args; // one letter an argument: p a fraction, s seconds, n frames, f a finger,
+                      // P a path, K a kind and optional text, R an outcome
 };
 
 const std::map<std::string, Syntax, std::less<>>& commandTable() {
@@ -48,6 +51,7 @@ const std::map<std::string, Syntax, std::less<>>& commandTable() {
         {"down-object", {ScriptOp::DownObject, "P"}},
         {"click", {ScriptOp::Click, "P"}},
         {"rewarded", {ScriptOp::Rewarded, "R"}},
+        {"finger", {ScriptOp::Finger, "f"}},
         {"expect", {ScriptOp::Expect, "K"}},
         {"quit", {ScriptOp::Quit, ""}},
     };
@@ -62,6 +66,8 @@ std::string argumentName(char letter) {
         return "seconds (0 or more)";
     case 'n':
         return "a frame count (0 or more)";
+    case 'f':
+        return "a finger from 0 to " + std::to_string(kLastFinger);
     default:
         return "an argument";
     }
@@ -71,8 +77,8 @@ std::string argumentName(char letter) {
 double readNumber(std::string_view word, char letter) {
     double v = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    bool whole = letter != 'n' || v == std::floor(v);
-    bool inRange = letter == 'p' ? v >= 0 && v <= 1 : v >= 0;
+    bool whole = (letter != 'n' && letter != 'f') || v == std::floor(v);
+    bool inRange = letter == 'p' ? v >= 0 && v <= 1 : letter == 'f' ? v >= 0 && v <= kLastFinger : v >= 0;
     if (word.empty() || ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(v) ||
         !whole || !inRange) {
         if (word.empty()) throw std::invalid_argument("missing " + argumentName(letter));
@@ -124,7 +130,9 @@ bool pressesAnew(ScriptOp op) {
 
 Script parseScript(std::string_view text, std::string name) {
     Script script{std::move(name), {}};
-    bool held = false; // a press made by down or down-object not yet released
+    // Per finger: a press made by down or down-object not yet released.
+    std::set<int> held;
+    int finger = 0; // the finger that input commands press, move and release
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -138,12 +146,14 @@ Script parseScript(std::string_view text, std::string name) {
             std::string_view rest = line;
             std::string_view word = nextWord(rest);
             ScriptCommand c = parseLine(word, rest, lineNumber);
-            if (c.op == ScriptOp::Up && !held) throw std::invalid_argument("up with no press held");
-            if (pressesAnew(c.op) && held)
+            bool holds = held.contains(finger);
+            if (c.op == ScriptOp::Up && !holds) throw std::invalid_argument("up with no press held");
+            if (pressesAnew(c.op) && holds)
                 throw std::invalid_argument(std::string(word) +
                                             " while a press is held (release it with up first)");
-            if (c.op == ScriptOp::Up) held = false;
-            if (c.op == ScriptOp::Down || c.op == ScriptOp::DownObject) held = true;
+            if (c.op == ScriptOp::Up) held.erase(finger);
+            if (c.op == ScriptOp::Down || c.op == ScriptOp::DownObject) held.insert(finger);
+            if (c.op == ScriptOp::Finger) finger = static_cast<int>(c.numbers[0]);
             script.commands.push_back(std::move(c));
         } catch (const std::invalid_argument& e) {
             throw ScriptError(script.name + ":" + std::to_string(lineNumber) + ": " + e.what());
@@ -183,13 +193,13 @@ class Player {
             frames(static_cast<long>(n[0]));
             break;
         case ScriptOp::Down:
-            input.press(pixels(n[0], n[1])), frames(1);
+            input.press(pixels(n[0], n[1]), finger_), frames(1);
             break;
         case ScriptOp::Move:
-            input.moveTo(pixels(n[0], n[1])), frames(1);
+            input.moveTo(pixels(n[0], n[1]), finger_), frames(1);
             break;
         case ScriptOp::Up:
-            input.release(), frames(1);
+            input.release(finger_), frames(1);
             break;
         case ScriptOp::Tap:
             tap(pixels(n[0], n[1]));
@@ -204,10 +214,13 @@ class Player {
             tap(uiCentreOf(object(c)));
             break;
         case ScriptOp::DownObject:
-            input.press(screenPointOf(object(c))), frames(1);
+            input.press(screenPointOf(object(c)), finger_), frames(1);
             break;
         case ScriptOp::Rewarded:
             platform::AdsLibrary::setRewardedOutcome(c.outcome);
+            break;
+        case ScriptOp::Finger:
+            finger_ = static_cast<int>(n[0]);
             break;
         case ScriptOp::Expect:
             if (!engine_.trace().has(c.kind, c.path))
@@ -260,9 +273,9 @@ class Player {
     }
 
     void tap(Vec2 at) {
-        engine_.input().press(at);
+        engine_.input().press(at, finger_);
         if (!frames(1)) return;
-        engine_.input().release();
+        engine_.input().release(finger_);
         frames(1);
     }
 
@@ -271,23 +284,24 @@ class Player {
     void drag(Vec2 from, Vec2 to, double s) {
         platform::InputState& input = engine_.input();
         const platform::Clock& clock = engine_.clock();
-        input.press(from);
+        input.press(from, finger_);
         if (!frames(1)) return;
         double start = clock.realTime;
         double done = 0;
         while (done < 1) {
             double next = clock.realTime - start + clock.realDelta;
             done = next + 1e-6 >= s ? 1.0 : next / s;
-            input.moveTo(from + (to - from) * static_cast<float>(done));
+            input.moveTo(from + (to - from) * static_cast<float>(done), finger_);
             if (!frames(1)) return;
         }
-        input.release();
+        input.release(finger_);
         frames(1);
     }
 
     const Script& script_;
     FrameLoop& loop_;
     platform::Engine& engine_;
+    int finger_ = 0;
 };
 
 } // namespace

@@ -26,6 +26,7 @@ enum class ScriptOp {
     DownObject,
     Click,
     Rewarded,
+    Finger,
     Expect,
     Quit
 };
@@ -33,7 +34,7 @@ enum class ScriptOp {
 struct ScriptCommand {
     ScriptOp op;
     int line;
-    std::vector<double> numbers; // seconds, a frame count or fractions of the screen
+    std::vector<double> numbers; // seconds, a frame count, a finger or fractions of the screen
     std::string path;            // the object path; for expect, the text looked for
     std::string kind;            // expect's trace kind
     platform::RewardedOutcome outcome = platform::RewardedOutcome::Watched;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
 #include "platform/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -96,6 +97,36 @@ void UiSystem::onInput() {
     else if (in.pointerHeld())
         pointerHeld(at, in.pointerDelta());
     if (in.pointerUp()) pointerUp(at);
+    otherFingers(in);
+}
+
+void UiSystem::otherFingers(const InputState& in) {
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const Touch& t = in.touch(i);
+        if (t.fingerId == 0) continue;
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            bindingsUp(t.fingerId);
+        else if (t.phase == TouchPhase::Began && in.multiTouchEnabled())
+            bindingsDown(t.fingerId, hitTest(t.position));
+    }
+}
+
+void UiSystem::bindingsDown(int finger, SceneObject* hit) {
+    std::erase_if(fingerBindings_, [&](const FingerBindings& f) { return f.finger == finger; });
+    PointerBindings* bindings = nearest<PointerBindings>(hit);
+    if (!bindings) return;
+    fingerBindings_.push_back({finger, bindings->handleAs<PointerBindings>()});
+    invokeAll(bindings->onDown, bindings, "onDown");
+}
+
+// A lift fires the up bindings of the element its finger went down on.
+void UiSystem::bindingsUp(int finger) {
+    auto it = std::find_if(fingerBindings_.begin(), fingerBindings_.end(),
+                           [&](const FingerBindings& f) { return f.finger == finger; });
+    if (it == fingerBindings_.end()) return;
+    Handle<PointerBindings> bindings = it->bindings;
+    fingerBindings_.erase(it);
+    if (PointerBindings* b = bindings.get()) invokeAll(b->onUp, b, "onUp");
 }
 
 void UiSystem::pointerDown(Vec2 pixel) {
@@ -112,11 +143,9 @@ void UiSystem::pointerDown(Vec2 pixel) {
     UiControl* follower = nearest<UiControl>(hit, followsDrag);
     pressedControl_ =
         follower && follower->interactable ? follower->handleAs<UiControl>() : Handle<UiControl>{};
-    PointerBindings* bindings = nearest<PointerBindings>(hit);
-    pressedBindings_ = bindings ? bindings->handleAs<PointerBindings>() : Handle<PointerBindings>{};
 
     Engine& engine = Engine::current();
-    if (bindings) invokeAll(bindings->onDown, bindings, "onDown");
+    bindingsDown(0, hit);
     if (UiControl* c = pressedControl_.get())
         engine.guard(c, "pointer down", [&] { c->uiPointerDown(pixel); });
 }
@@ -133,7 +162,7 @@ void UiSystem::pointerUp(Vec2 pixel) {
     Engine& engine = Engine::current();
     Handle<Button> button = pressedButton_;
     bool click = button && !(dragging_ && pressedControl_);
-    if (PointerBindings* b = pressedBindings_.get()) invokeAll(b->onUp, b, "onUp");
+    bindingsUp(0);
     if (UiControl* c = pressedControl_.get()) engine.guard(c, "pointer up", [&] { c->uiPointerUp(pixel); });
     if (click && button && button->interactable && button->isActiveAndEnabled() &&
         nearest<Button>(hitTest(pixel)) == button.get())
@@ -145,12 +174,12 @@ void UiSystem::clearPress() {
     pressed_ = {};
     pressedButton_ = {};
     pressedControl_ = {};
-    pressedBindings_ = {};
     dragging_ = false;
 }
 
 void UiSystem::onSceneUnloaded() {
     clearPress();
+    fingerBindings_.clear();
 }
 
 bool Ui::pointerOverUi() {

@@ -4,6 +4,13 @@
 // on the press, pointer-up bindings on the release, and a button is clicked
 // when the release comes over the same button. UI presses do not hide the
 // pointer from Input's reads.
+//
+// Pointer bindings follow every finger: each finger that goes down on an
+// element with bindings fires its down bindings, and that finger's lift fires
+// the same element's up bindings, whatever the other fingers do. Fingers
+// other than the primary one count only while multi-touch is enabled.
+// Buttons, sliders, scroll bars and scroll views follow the primary pointer
+// alone.
 #pragma once
 
 #include <optional>
@@ -19,6 +26,7 @@ class SceneObject;
 class UiControl;
 class Button;
 class PointerBindings;
+class InputState;
 
 class UiSystem : public Service {
   public:
@@ -43,11 +51,19 @@ class UiSystem : public Service {
     void pointerHeld(Vec2 pixel, Vec2 delta);
     void pointerUp(Vec2 pixel);
     void clearPress();
+    void bindingsDown(int finger, SceneObject* hit);
+    void bindingsUp(int finger);
+    void otherFingers(const InputState& in);
+
+    struct FingerBindings {
+        int finger;
+        Handle<PointerBindings> bindings;
+    };
 
     Handle<SceneObject> pressed_;
     Handle<Button> pressedButton_;
-    Handle<UiControl> pressedControl_; // the control that follows the drag
-    Handle<PointerBindings> pressedBindings_;
+    Handle<UiControl> pressedControl_;           // the control that follows the drag
+    std::vector<FingerBindings> fingerBindings_; // fingers down on pointer bindings
     Handle<SceneObject> selected_;
     Vec2 pressStart_;
     bool dragging_ = false; // moved past the drag threshold: no click at the release

@@ -71,6 +71,12 @@ TEST(ScriptParse, AFaultNamesTheFileAndLine) {
         {"# comment\n\n   up", "s:3: up with no press held"},
         {"down 0.1 0.1\nwait 1\ntap 0.2 0.2", "s:3: tap while a press is held"},
         {"down-object A\nup\nup", "s:3: up with no press held"},
+        {"finger 10", "s:1: \"10\" is not a finger from 0 to 9"},
+        {"finger 0.5", "s:1: \"0.5\" is not a finger"},
+        {"finger", "s:1: missing a finger"},
+        // Each finger holds its own press.
+        {"down 0.1 0.1\nfinger 1\ndown 0.2 0.2\nfinger 0\ntap 0.3 0.3", "s:5: tap while a press is held"},
+        {"down 0.1 0.1\nfinger 1\nup", "s:3: up with no press held"},
         {"tap 0.5 0.5\nfrobnicate", "s:2: unknown command"},
     };
     for (const Case& c : cases) {

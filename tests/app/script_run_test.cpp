@@ -64,6 +64,23 @@ TEST_F(ScriptRunTest, DragMovesAFrameAtATimeOverItsSecondsToTheEnd) {
     EXPECT_EQ(engine.clock().frame, 32);
 }
 
+TEST_F(ScriptRunTest, FingerPicksTheFingerOfTheLaterInputSoTwoAreHeldAtOnce) {
+    auto r = runScript("down 0.5 0.5\n"
+                       "finger 2\n"
+                       "down 0.25 0.25\n"
+                       "move 0 0.5\n",
+                       engine);
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    InputState& in = engine.input();
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.touch(0).fingerId, 0);
+    EXPECT_EQ(in.touch(0).position, (Vec2{540, 960}));
+    EXPECT_EQ(in.touch(1).fingerId, 2);
+    EXPECT_EQ(in.touch(1).position, (Vec2{0, 960}));
+    EXPECT_EQ(logs(), (std::vector<std::string>{"1 down 540 960"}))
+        << "the primary pointer stays on finger 0";
+}
+
 TEST_F(ScriptRunTest, WaitAndFramesRunTheirFrames) {
     EXPECT_EQ(runScript("wait 1\nframes 5\nwait 0", engine).exitCode, 0);
     EXPECT_EQ(engine.clock().frame, 65);

@@ -1,7 +1,9 @@
 // Pointer handling of the UI system through injected input: clicks on
-// buttons, pointer down and up bindings, which element is on top, the
+// buttons, pointer down and up bindings of each finger, which element is on top, the
 // pointer-over-UI test and the selected element.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/input.h"
 #include "platform/tween/scene_json.h"
@@ -124,6 +126,69 @@ TEST_F(UiPointer, PointerBindingsFireOnDownAndOnUpWherever) {
 
     tap({900, 1500});
     EXPECT_EQ(probe->calls.size(), 2u);
+}
+
+// Two pads held by two fingers: each finger's lift fires the up of the pad it
+// went down on, wherever it is and whatever the other finger does.
+TEST_F(UiPointer, PointerBindingsFollowEachFingerOnItsOwn) {
+    auto pad = [&](const std::string& name, Vec2 corner, int down, int up) {
+        auto& b = element(name, corner, {200, 200}).add<PointerBindings>();
+        b.onDown.push_back(bind("Take", down));
+        b.onUp.push_back(bind("Take", up));
+    };
+    pad("Green", {100, 100}, 0, 1);
+    pad("Orange", {600, 100}, 2, 3);
+    auto finger = [&](int id, std::optional<Vec2> down) {
+        if (down)
+            engine.input().press(*down, id);
+        else
+            engine.input().release(id);
+        engine.step();
+    };
+
+    finger(0, Vec2{150, 150});
+    finger(1, Vec2{650, 150});
+    EXPECT_EQ(probe->calls, (Calls{"Take 0", "Take 2"}));
+    engine.input().moveTo({150, 150}, 1); // the second finger slides onto the other pad
+    finger(0, std::nullopt);
+    EXPECT_EQ(probe->calls, (Calls{"Take 0", "Take 2", "Take 1"}));
+    finger(1, std::nullopt);
+    EXPECT_EQ(probe->calls, (Calls{"Take 0", "Take 2", "Take 1", "Take 3"}));
+
+    // The second finger down first, the primary one later on the same pad: two presses, two lifts.
+    probe->calls.clear();
+    finger(3, Vec2{150, 150});
+    finger(0, Vec2{160, 160});
+    finger(3, std::nullopt);
+    finger(0, std::nullopt);
+    EXPECT_EQ(probe->calls, (Calls{"Take 0", "Take 0", "Take 1", "Take 1"}));
+
+    // With multi-touch off only the primary pointer reaches the pads.
+    probe->calls.clear();
+    engine.input().setMultiTouchEnabled(false);
+    finger(1, Vec2{650, 150});
+    finger(1, std::nullopt);
+    EXPECT_TRUE(probe->calls.empty());
+}
+
+TEST_F(UiPointer, ButtonsFollowThePrimaryPointerOnly) {
+    auto& b = button("B", {100, 100}, bind("Ping"));
+    engine.input().press({150, 150}, 1);
+    engine.step();
+    EXPECT_EQ(ui().pressedObject(), nullptr);
+    engine.input().release(1);
+    engine.step();
+    EXPECT_TRUE(probe->calls.empty()) << "a second finger clicks no button";
+
+    // A second finger's tap elsewhere leaves the primary press and its click alone.
+    press({150, 150});
+    engine.input().press({900, 1500}, 1);
+    engine.step();
+    engine.input().release(1);
+    engine.step();
+    EXPECT_EQ(ui().pressedObject(), &b.object());
+    release();
+    EXPECT_EQ(probe->calls, (Calls{"Ping"}));
 }
 
 TEST_F(UiPointer, UiPressesStayVisibleToInputReads) {
