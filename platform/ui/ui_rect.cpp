@@ -63,6 +63,13 @@ UiFrame childFrame(const UiFrame& parent, const SceneObject& child) {
     return frame;
 }
 
+void UiRect::setWidth(float width) {
+    float span = 0;
+    if (const SceneObject* parent = object().parent())
+        if (auto frame = frameOf(*parent)) span = (frame->hi.x - frame->lo.x) * (anchorMax.x - anchorMin.x);
+    size.x = width - span;
+}
+
 std::optional<ScreenRect> UiRect::screenRect() const {
     return uiScreenRect(object());
 }

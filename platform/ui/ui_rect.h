@@ -33,6 +33,11 @@ class UiRect : public Component {
     // The point the rectangle is placed and scaled by, as a fraction of it.
     Vec2 pivot{0.5f, 0.5f};
 
+    // Makes the rectangle `width` canvas units wide and keeps its anchors: the
+    // size becomes what, added to the anchored span in the parent's rectangle
+    // as it stands now, gives that width. Under no canvas the span counts 0.
+    void setWidth(float width);
+
     // The rectangle on screen; empty when the object is under no canvas.
     std::optional<ScreenRect> screenRect() const;
     bool contains(Vec2 pixel) const;

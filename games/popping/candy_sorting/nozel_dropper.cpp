@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/fields.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/record_fields.h"
 #include "platform/render/animator.h"
 #include "platform/render/renderer.h"
 #include "platform/standins/haptics_library.h"
@@ -14,33 +15,14 @@
 #include "platform/ui/ui_system.h"
 #include "shell/level_keys.h"
 
-namespace platform {
-
-// {"mainMaterial": "<material>", "otherMaterial": "<material>"}
-template <> struct FieldCodec<games::ModelTexture> {
-    static void load(games::ModelTexture& out, const Json& j, LoadContext& ctx) {
-        if (!j.is_object()) {
-            ctx.error("expected an object with \"mainMaterial\" and \"otherMaterial\"");
-            return;
-        }
-        for (auto& [key, value] : j.items()) {
-            if (key == "mainMaterial")
-                FieldCodec<Material*>::load(out.mainMaterial, value, ctx);
-            else if (key == "otherMaterial")
-                FieldCodec<Material*>::load(out.otherMaterial, value, ctx);
-            else
-                ctx.error("no key \"" + key + "\" in a model texture");
-        }
-    }
-    static void copy(const games::ModelTexture& s, games::ModelTexture& d, CopyContext&) { d = s; }
-};
-
-} // namespace platform
-
 namespace games {
 
 using platform::Input;
 using platform::Vec3;
+
+void ModelTexture::describe(platform::RecordFields<ModelTexture>& r) {
+    r.field("mainMaterial", &ModelTexture::mainMaterial).field("otherMaterial", &ModelTexture::otherMaterial);
+}
 
 namespace {
 

@@ -10,6 +10,10 @@
 #include "platform/registry.h"
 #include "platform/render/material.h"
 
+namespace platform {
+template <class R> class RecordFields;
+}
+
 namespace games {
 
 using platform::Handle;
@@ -20,6 +24,8 @@ using platform::SceneObject;
 struct ModelTexture {
     platform::Material* mainMaterial = nullptr;
     platform::Material* otherMaterial = nullptr;
+    // {"mainMaterial": "<material>", "otherMaterial": "<material>"}
+    static void describe(platform::RecordFields<ModelTexture>& r);
 };
 
 class NozelDropper : public platform::Component {

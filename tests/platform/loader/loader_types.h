@@ -8,12 +8,22 @@
 #include "platform/binding.h"
 #include "platform/component.h"
 #include "platform/fields.h"
+#include "platform/record_fields.h"
 #include "platform/registry.h"
 
 namespace testing_support {
 
 struct LoaderTone : platform::Asset {
     float length = 0;
+};
+
+// A record field's entries: {"items": [paths], "size": n}.
+struct LoaderShelf {
+    platform::List<platform::Handle<platform::SceneObject>> items;
+    int size = 0;
+    static void describe(platform::RecordFields<LoaderShelf>& r) {
+        r.field("items", &LoaderShelf::items).field("size", &LoaderShelf::size);
+    }
 };
 
 class LoaderLamp : public platform::Component {
@@ -29,6 +39,7 @@ class LoaderLamp : public platform::Component {
     platform::List<platform::Handle<platform::SceneObject>> group;
     LoaderTone* tone = nullptr;
     platform::Bindings onPress;
+    platform::List<LoaderShelf> shelves;
 
     void Bump() { ++count; }
 
@@ -43,7 +54,8 @@ class LoaderLamp : public platform::Component {
             .field("partner", &LoaderLamp::partner)
             .field("group", &LoaderLamp::group)
             .field("tone", &LoaderLamp::tone)
-            .field("onPress", &LoaderLamp::onPress);
+            .field("onPress", &LoaderLamp::onPress)
+            .field("shelves", &LoaderLamp::shelves);
         d.op("Bump", &LoaderLamp::Bump);
     }
 };

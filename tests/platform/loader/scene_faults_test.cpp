@@ -77,6 +77,11 @@ const std::string kPlayMissingAsset = sceneWith(R"({"type": "LoaderLamp", "tone"
 const std::string kPlayBadVector = sceneWith(R"({"type": "LoaderLamp", "offset": [1, 2]})");
 const std::string kPlayBadEnabled = sceneWith(R"({"type": "LoaderLamp", "enabled": "no"})");
 const std::string kPlayHugeCount = sceneWith(R"({"type": "LoaderLamp", "count": 1e300})");
+const std::string kPlayRecordUnknownKey =
+    sceneWith(R"({"type": "LoaderLamp", "shelves": [{"items": [], "itmes": ["Canvas"]}]})");
+const std::string kPlayRecordNotAnObject = sceneWith(R"({"type": "LoaderLamp", "shelves": [["Canvas"]]})");
+const std::string kPlayRecordMissingPath =
+    sceneWith(R"({"type": "LoaderLamp", "shelves": [{"items": ["Canvas/Nope"]}]})");
 const std::string kPlayCountPastInt = sceneWith(R"({"type": "LoaderLamp", "count": 2147483648})");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "scenes/Main.json: Canvas/Play: LoaderLamp.offset: array index 2 is out of range", true},
         FaultCase{"EnabledNotBoolean", kPlayBadEnabled.c_str(),
                   "scenes/Main.json: Canvas/Play: LoaderLamp: \"enabled\" is true or false", true},
+        FaultCase{"RecordUnknownKey", kPlayRecordUnknownKey.c_str(),
+                  "scenes/Main.json: Canvas/Play: LoaderLamp.shelves: no key \"itmes\" in a record of "
+                  "\"items\", \"size\"",
+                  true},
+        FaultCase{"RecordNotAnObject", kPlayRecordNotAnObject.c_str(),
+                  "scenes/Main.json: Canvas/Play: LoaderLamp.shelves: a record is an object of \"items\", "
+                  "\"size\"",
+                  true},
+        FaultCase{"RecordMissingPath", kPlayRecordMissingPath.c_str(),
+                  "scenes/Main.json: Canvas/Play: LoaderLamp.shelves: no object at path \"Canvas/Nope\"",
+                  true},
         FaultCase{"MissingTemplate", R"({"template": "Ui/Nope", "name": "UiCanvas"})",
                   "scenes/Main.json: UiCanvas: no template \"Ui/Nope\""},
         FaultCase{"BadJson", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",

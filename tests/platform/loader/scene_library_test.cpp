@@ -19,7 +19,8 @@ using testing_support::SceneDir;
 const char* kEndScreen = R"({
   // a comment
   "name": "EndScreen",
-  "components": [{"type": "LoaderLamp", "label": "screen", "target": "EndScreen/Panel/Next"}],
+  "components": [{"type": "LoaderLamp", "label": "screen", "target": "EndScreen/Panel/Next",
+                  "shelves": [{"items": ["EndScreen/Panel", "EndScreen/Panel/Next"]}]}],
   "children": [
     {"name": "Panel", "active": false, "children": [
       {"name": "Next", "components": [{"type": "LoaderLamp", "label": "next", "partner": "EndScreen",
@@ -35,7 +36,8 @@ const char* kMain = R"({
      "components": [
        {"type": "LoaderLamp", "count": 3, "power": 1.5, "label": "main", "lit": true,
         "offset": [1, 0, 0], "tint": "#FF0000", "target": "Board/Row 1",
-        "partner": "UiCanvas/Panel/Next", "group": ["Controller", "Board"], "tone": "Beep"},
+        "partner": "UiCanvas/Panel/Next", "group": ["Controller", "Board"], "tone": "Beep",
+        "shelves": [{"items": ["Board/Row 2", "Controller"], "size": 2}, {}]},
        {"type": "LoaderSwitch", "enabled": false}
      ],
      "children": [{"name": "Eye", "layer": 3, "active": false}]},
@@ -129,6 +131,13 @@ TEST_F(SceneLibraryTest, SceneWithEveryFormLoadsAsWritten) {
     EXPECT_EQ(lamp->group[1].get(), scene.findPath("Board"));
     ASSERT_NE(lamp->tone, nullptr);
     EXPECT_FLOAT_EQ(lamp->tone->length, 0.5f);
+    ASSERT_EQ(lamp->shelves.size(), 2u);
+    ASSERT_EQ(lamp->shelves[0].items.size(), 2u);
+    EXPECT_EQ(lamp->shelves[0].items[0].get(), scene.findPath("Board/Row 2"));
+    EXPECT_EQ(lamp->shelves[0].items[1].get(), controller);
+    EXPECT_EQ(lamp->shelves[0].size, 2);
+    EXPECT_TRUE(lamp->shelves[1].items.empty()); // keys left out keep their defaults
+    EXPECT_EQ(lamp->shelves[1].size, 0);
     ASSERT_NE(controller->get<LoaderSwitch>(), nullptr);
     EXPECT_FALSE(controller->get<LoaderSwitch>()->enabled());
 }
@@ -193,6 +202,11 @@ TEST_F(SceneLibraryTest, StoredTemplateIsAPrototypeThatCopiesCorrectly) {
     EXPECT_TRUE(live.activeInHierarchy());
     EXPECT_EQ(live.get<LoaderLamp>()->target.get(), live.findChild("Panel/Next"));
     EXPECT_EQ(live.findChild("Panel/Next")->get<LoaderLamp>()->partner.get(), live.get<LoaderLamp>());
+    // References inside records point into the copy too.
+    const auto& shelf = live.get<LoaderLamp>()->shelves.at(0).items;
+    ASSERT_EQ(shelf.size(), 2u);
+    EXPECT_EQ(shelf[0].get(), live.findChild("Panel"));
+    EXPECT_EQ(shelf[1].get(), live.findChild("Panel/Next"));
     EXPECT_FALSE(proto->activeInHierarchy());
 
     EXPECT_EQ(engine.loadTemplate("Ui/Missing"), nullptr);

@@ -84,6 +84,39 @@ TEST(UiRect, NestsInsideTheParentsRectangleAndItsScale) {
     EXPECT_FALSE(uiScreenCentre(f.probe->object())) << "not under a canvas";
 }
 
+TEST(UiRect, SetWidthKeepsTheAnchorsAndMakesThatWidth) {
+    // Under a 400-unit-wide panel, on a half-size screen (0.5 px a unit).
+    const struct {
+        const char* what;
+        float anchorMinX, anchorMaxX, pivotX;
+        float left, right; // screen x after setWidth(220 * 3)
+    } cases[] = {
+        {"fixed, centred", 0.5f, 0.5f, 0.5f, 50 + 100 - 165, 50 + 100 + 165},
+        {"fixed at the left edge, grows rightwards", 0, 0, 0, 50, 50 + 330},
+        {"stretched over the panel", 0, 1, 0.5f, 50 + 100 - 165, 50 + 100 + 165},
+        {"stretched over its right half", 0.5f, 1, 0, 50 + 100, 50 + 100 + 330},
+    };
+    for (const auto& c : cases) {
+        testing_support::UiFixture f;
+        f.engine.setScreenSize({540, 960});
+        auto& panel = f.element("Panel", {100, 200}, {400, 300});
+        auto& o = f.engine.createObject("Bar", &panel);
+        auto& r = o.add<UiRect>();
+        r.anchorMin = {c.anchorMinX, 0.5f};
+        r.anchorMax = {c.anchorMaxX, 0.5f};
+        r.pivot = {c.pivotX, 0.5f};
+        r.size = {-30, 40};
+        r.setWidth(660);
+        EXPECT_EQ(r.anchorMin.x, c.anchorMinX) << c.what;
+        EXPECT_EQ(r.anchorMax.x, c.anchorMaxX) << c.what;
+        EXPECT_EQ(r.size.y, 40) << c.what;
+        auto got = r.screenRect();
+        ASSERT_TRUE(got) << c.what;
+        EXPECT_NEAR(got->min.x, c.left, 1e-3) << c.what;
+        EXPECT_NEAR(got->max.x, c.right, 1e-3) << c.what;
+    }
+}
+
 TEST(UiRect, CanvasScalesTheReferenceResolutionToTheScreen) {
     testing_support::UiFixture f;
     f.engine.setScreenSize({540, 960});
