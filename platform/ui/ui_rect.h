@@ -1,6 +1,14 @@
 // The rectangle of a UI object inside its parent's rectangle: anchors, an
 // anchored position, a size added to the anchored span, and a pivot. Screen
 // rectangles are in pixels with the origin at the bottom left.
+//
+// A rectangle placed by its local position (`byLocalPosition`) keeps its
+// transform's local x and y at the pivot's offset from the parent
+// rectangle's pivot (from the canvas's centre for a canvas's own children),
+// in the parent's units: a tween or code that moves the transform moves what
+// is drawn and hit at once, and `position` reads the move back at the next
+// input stage or frame end (UiPlacement); a change of `position`, or of the
+// parent's size, moves the transform there.
 #pragma once
 
 #include <optional>
@@ -32,6 +40,19 @@ class UiRect : public Component {
     Vec2 size{100, 100};
     // The point the rectangle is placed and scaled by, as a fraction of it.
     Vec2 pivot{0.5f, 0.5f};
+    // Placed by the transform's local position as well (see above). Off, the
+    // transform's position plays no part in the layout and is left as it is.
+    bool byLocalPosition = false;
+
+    // Placed by local position: the pivot's offset from the parent's pivot,
+    // in the parent's units, for the anchors' reference point `anchorPoint`
+    // measured from there: the transform's local x and y when they moved
+    // since the last keepInStep, else the reference point plus `position`.
+    Vec2 pivotOffset(Vec2 anchorPoint) const;
+    // Brings `position` and the transform's local x and y in step; where both
+    // moved since the last time, the transform's move wins. Does nothing
+    // unless placed by local position and under a canvas.
+    void keepInStep();
 
     // Makes the rectangle `width` canvas units wide and keeps its anchors: the
     // size becomes what, added to the anchored span in the parent's rectangle
@@ -42,7 +63,14 @@ class UiRect : public Component {
     std::optional<ScreenRect> screenRect() const;
     bool contains(Vec2 pixel) const;
 
+    void onEnable() override;
     static void describe(Describe<UiRect>& d);
+
+  private:
+    // What keepInStep left: the transform's local x, y, `position` and the
+    // anchors' reference point; none before the first time.
+    bool inStep_ = false;
+    Vec2 stepLocal_, stepPosition_, stepAnchor_;
 };
 
 // The canvas an object is laid out in: the outermost one among itself and its
