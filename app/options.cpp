@@ -36,7 +36,10 @@ const char* const kScriptReference = R"(SCRIPT FILES (--script FILE)
                            pointer, at the start); each finger holds its own
                            press, so two fingers can be held at once
     expect KIND [TEXT]     exit 1 unless a trace line of KIND (whose text
-                           contains TEXT) has been printed so far
+                           contains TEXT) has been printed so far (since
+                           the last forget)
+    forget                 later expects look only at the lines printed
+                           after it (a sound heard again, a second turn)
     quit                   end the run here (exit 0)
   The whole script is read before the run starts.
 

@@ -53,6 +53,7 @@ const std::map<std::string, Syntax, std::less<>>& commandTable() {
         {"rewarded", {ScriptOp::Rewarded, "R"}},
         {"finger", {ScriptOp::Finger, "f"}},
         {"expect", {ScriptOp::Expect, "K"}},
+        {"forget", {ScriptOp::Forget, ""}},
         {"quit", {ScriptOp::Quit, ""}},
     };
     return table;
@@ -227,6 +228,9 @@ class Player {
                 return fail(c, 1,
                             "expect " + c.kind + (c.path.empty() ? "" : " " + c.path) +
                                 ": no such trace line was printed");
+            break;
+        case ScriptOp::Forget:
+            engine_.trace().clear();
             break;
         case ScriptOp::Quit:
             return RunResult{};

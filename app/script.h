@@ -28,6 +28,7 @@ enum class ScriptOp {
     Rewarded,
     Finger,
     Expect,
+    Forget,
     Quit
 };
 

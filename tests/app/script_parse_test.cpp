@@ -25,10 +25,11 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
                               "rewarded skipped\n"
                               "expect event ShowMyScreen now\n"
                               "expect scene\n"
+                              "forget\n"
                               "quit\r\n",
                               "s");
     const auto& c = script.commands;
-    ASSERT_EQ(c.size(), 15u);
+    ASSERT_EQ(c.size(), 16u);
     std::vector<ScriptOp> ops;
     for (auto& x : c)
         ops.push_back(x.op);
@@ -36,7 +37,7 @@ TEST(ScriptParse, ReadsEveryCommandSkippingCommentsAndBlankLines) {
               (std::vector<ScriptOp>{ScriptOp::Wait, ScriptOp::Frames, ScriptOp::Down, ScriptOp::Move,
                                      ScriptOp::Up, ScriptOp::Tap, ScriptOp::Drag, ScriptOp::TapObject,
                                      ScriptOp::DownObject, ScriptOp::Up, ScriptOp::Click, ScriptOp::Rewarded,
-                                     ScriptOp::Expect, ScriptOp::Expect, ScriptOp::Quit}));
+                                     ScriptOp::Expect, ScriptOp::Expect, ScriptOp::Forget, ScriptOp::Quit}));
     EXPECT_EQ(c[0].line, 3);
     EXPECT_EQ(c[0].numbers, std::vector<double>{1.5});
     EXPECT_EQ(c[6].numbers, (std::vector<double>{0.1, 0.2, 0.9, 0.8, 0.5}));

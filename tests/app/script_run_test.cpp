@@ -95,6 +95,12 @@ TEST_F(ScriptRunTest, ExpectLooksAtEveryLineSoFarAndFailsWithItsLine) {
     EXPECT_EQ(failed.message, "play.script:2: expect log down 1 1: no such trace line was printed");
 }
 
+TEST_F(ScriptRunTest, ForgetLetsLaterExpectsSeeOnlyNewLines) {
+    EXPECT_EQ(runScript("tap 0.5 0.5\nforget\nexpect log up", engine, "s").exitCode, 1);
+    auto again = runScript("tap 0.5 0.5\nforget\ntap 0.5 0.5\nexpect log up", engine, "s");
+    EXPECT_EQ(again.exitCode, 0) << again.message;
+}
+
 TEST_F(ScriptRunTest, QuitEndsTheScriptThere) {
     auto r = runScript("frames 2\nquit\nframes 100\nexpect log nothing", engine);
     EXPECT_EQ(r.exitCode, 0);
