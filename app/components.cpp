@@ -21,6 +21,7 @@
 #include "games/puzzles/vanishing/register.h"
 #include "games/toys/pop_it/register.h"
 #include "games/toys/pop_it_choosers/register.h"
+#include "games/toys/press_balls/register.h"
 #include "games/toys/squeeze/register.h"
 #include "platform/builtins.h"
 #include "shell/shell_components.h"
@@ -52,6 +53,7 @@ void registerAllComponents() {
     games::registerRedChilli();
     games::registerBubbleTea();
     games::registerPixelRoller();
+    games::registerPressBalls();
 }
 
 } // namespace app
