@@ -13,18 +13,7 @@ namespace {
 // contact threshold, a small fraction of the shapes' size), so that the
 // enter comes in the step of the impact, with the velocities of the impact.
 constexpr float kTriggerTouchDistance = 0;
-
-enum class Phase { Enter, Stay, Exit };
-
-struct PairEvent {
-    Phase phase;
-    PairKind kind;
-    Handle<Collider> a, b;
-    Handle<RigidBody> bodyA, bodyB;
-    Vec3 velocityA, velocityB;
-    int pointCount = 0;
-    ContactPoint points[4];
-};
+constexpr std::uint32_t kNoFresh = ~std::uint32_t(0);
 
 std::uint64_t keyOf(const ColliderRecord* a, const ColliderRecord* b) {
     return (static_cast<std::uint64_t>(a->serial) << 32) | b->serial;
@@ -36,68 +25,79 @@ ColliderRecord* colliderAt(const Proxy* p, int index) {
     return p->body ? p->body->solidAt(index) : nullptr;
 }
 
-template <class F>
-void toSides(const Handle<Collider>& collider, const Handle<RigidBody>& body, const char* handler, F&& f) {
-    Collider* c = collider.get();
-    if (!c) return;
-    RigidBody* b = body.get();
-    SceneObject* colliderObject = hasListeners(c->object()) ? &c->object() : nullptr;
-    SceneObject* bodyObject = b && hasListeners(b->object()) ? &b->object() : nullptr;
-    if (bodyObject == &c->object()) bodyObject = nullptr;
-    deliverToSides(colliderObject, bodyObject, handler, f);
+// A handle of the component's own type, without a type test.
+template <class T> Handle<T> handleOf(T* c) {
+    if (!c) return {};
+    return Handle<T>(c, c->handle().life());
 }
 
-Contact contactFor(const PairEvent& e, bool sideA) {
+// The objects that hear one side of a pair: the collider's and, when it is
+// elsewhere, its body's; null where nothing but physics parts would hear.
+struct Hearers {
+    SceneObject* collider = nullptr;
+    SceneObject* body = nullptr;
+    explicit operator bool() const { return collider || body; }
+};
+
+Hearers hearersOf(Collider* c, RigidBody* b) {
+    Hearers h;
+    SceneObject& co = c->object();
+    if (hasListeners(co)) h.collider = &co;
+    if (b && &b->object() != &co && hasListeners(b->object())) h.body = &b->object();
+    return h;
+}
+
+Contact contactFor(const PairEvent& e, const ContactPoint* points, bool sideA) {
     Contact k;
-    k.collider = sideA ? e.b : e.a;
-    k.rigidBody = sideA ? e.bodyB : e.bodyA;
-    k.thisCollider = sideA ? e.a : e.b;
+    k.collider = handleOf(sideA ? e.b : e.a);
+    k.rigidBody = handleOf(sideA ? e.bodyB : e.bodyA);
+    k.thisCollider = handleOf(sideA ? e.a : e.b);
     k.relativeVelocity = sideA ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
     k.pointCount = e.pointCount;
     for (int i = 0; i < e.pointCount; ++i) {
-        k.points[static_cast<std::size_t>(i)] = e.points[i];
-        if (!sideA) k.points[static_cast<std::size_t>(i)].normal = -e.points[i].normal;
+        k.points[static_cast<std::size_t>(i)] = points[i];
+        if (!sideA) k.points[static_cast<std::size_t>(i)].normal = -points[i].normal;
     }
     return k;
 }
 
-void dispatch(const PairEvent& e) {
+void dispatch(const PairEvent& e, const ContactPoint* points) {
     if (e.kind == PairKind::Trigger) {
-        auto call = [&](const Handle<Collider>& self, const Handle<RigidBody>& body,
-                        const Handle<Collider>& other) {
-            const char* name = e.phase == Phase::Enter  ? "onEnterTrigger"
-                               : e.phase == Phase::Stay ? "onInsideTrigger"
+        const char* name = e.phase == PairPhase::Enter  ? "onEnterTrigger"
+                           : e.phase == PairPhase::Stay ? "onInsideTrigger"
                                                         : "onLeaveTrigger";
-            toSides(self, body, name, [&](Component& comp) {
-                Collider& o = other.deref();
-                if (e.phase == Phase::Enter)
-                    comp.onEnterTrigger(o);
-                else if (e.phase == Phase::Stay)
-                    comp.onInsideTrigger(o);
+        auto call = [&](Collider* self, RigidBody* body, Collider* other) {
+            Hearers h = hearersOf(self, body);
+            if (!h) return;
+            deliverToSides(h.collider, h.body, name, [&](Component& comp) {
+                if (e.phase == PairPhase::Enter)
+                    comp.onEnterTrigger(*other);
+                else if (e.phase == PairPhase::Stay)
+                    comp.onInsideTrigger(*other);
                 else
-                    comp.onLeaveTrigger(o);
+                    comp.onLeaveTrigger(*other);
             });
         };
         call(e.a, e.bodyA, e.b);
         call(e.b, e.bodyB, e.a);
         return;
     }
-    for (bool sideA : {true, false}) {
-        const char* name = e.phase == Phase::Enter  ? "onContactEnter"
-                           : e.phase == Phase::Stay ? "onContactStay"
+    const char* name = e.phase == PairPhase::Enter  ? "onContactEnter"
+                       : e.phase == PairPhase::Stay ? "onContactStay"
                                                     : "onContactExit";
-        const Handle<Collider>& self = sideA ? e.a : e.b;
-        const Handle<RigidBody>& body = sideA ? e.bodyA : e.bodyB;
+    for (bool sideA : {true, false}) {
+        Hearers h = sideA ? hearersOf(e.a, e.bodyA) : hearersOf(e.b, e.bodyB);
+        if (!h) continue;
         Contact k;
         bool built = false;
-        toSides(self, body, name, [&](Component& comp) {
+        deliverToSides(h.collider, h.body, name, [&](Component& comp) {
             if (!built) {
-                k = contactFor(e, sideA);
+                k = contactFor(e, points, sideA);
                 built = true;
             }
-            if (e.phase == Phase::Enter)
+            if (e.phase == PairPhase::Enter)
                 comp.onContactEnter(k);
-            else if (e.phase == Phase::Stay)
+            else if (e.phase == PairPhase::Stay)
                 comp.onContactStay(k);
             else
                 comp.onContactExit(k);
@@ -105,8 +105,8 @@ void dispatch(const PairEvent& e) {
     }
 }
 
-Vec3 velocityOf(const ColliderRecord* c) {
-    return c && c->body && c->body->inWorld ? c->body->preStepVelocity : Vec3{};
+RigidBody* bodyOf(const ColliderRecord* c) {
+    return c->body ? c->body->body : nullptr;
 }
 
 } // namespace
@@ -115,8 +115,75 @@ bool hasListeners(const SceneObject& o) {
     return o.hasPhysicsListeners();
 }
 
-std::vector<TouchingPair> WorldImpl::touchingPairs() {
-    std::vector<TouchingPair> out;
+// Each record holds the range of `pairs` where it is the lower serial, so a
+// pair found touching is looked up among its few neighbours.
+void WorldImpl::indexPairs() {
+    ++pairsIndexed;
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+        ColliderRecord* a = pairs[i].a;
+        if (a->pairsIndexed != pairsIndexed) {
+            a->pairsIndexed = pairsIndexed;
+            a->pairsBegin = i;
+        }
+        a->pairsEnd = i + 1;
+    }
+    pairsStale = false;
+}
+
+void WorldImpl::dropPairsOf(const ColliderRecord* c) {
+    std::erase_if(pairs, [c](const KnownPair& p) { return p.a == c || p.b == c; });
+    pairsStale = true;
+}
+
+KnownPair& WorldImpl::touch(ColliderRecord* a, ColliderRecord* b) {
+    PairKind kind = (a->appliedTrigger || b->appliedTrigger) ? PairKind::Trigger : PairKind::Contact;
+    KnownPair* p = nullptr;
+    if (a->pairsIndexed == pairsIndexed)
+        for (std::uint32_t i = a->pairsBegin; i < a->pairsEnd; ++i)
+            if (pairs[i].b == b) {
+                p = &pairs[i];
+                break;
+            }
+    if (!p && a->freshStep == stepNumber)
+        for (std::uint32_t i = a->freshFirst; i != kNoFresh; i = fresh[i].nextFresh)
+            if (fresh[i].b == b) {
+                p = &fresh[i];
+                break;
+            }
+    if (!p) {
+        KnownPair n;
+        n.key = keyOf(a, b);
+        n.a = a;
+        n.b = b;
+        n.wasKind = kind;
+        n.nextFresh = a->freshStep == stepNumber ? a->freshFirst : kNoFresh;
+        a->freshStep = stepNumber;
+        a->freshFirst = static_cast<std::uint32_t>(fresh.size());
+        fresh.push_back(n);
+        p = &fresh.back();
+    } else if (p->seen != stepNumber) {
+        p->wasKind = p->kind;
+    }
+    if (p->seen != stepNumber) {
+        p->seen = stepNumber;
+        p->kind = kind;
+        p->points = static_cast<std::uint32_t>(points.size());
+        p->pointCount = 0;
+    } else if (p->points + p->pointCount != points.size() && p->pointCount < 4) {
+        // Found again after other pairs' points: its points move to the end, to grow there.
+        std::uint32_t from = p->points;
+        p->points = static_cast<std::uint32_t>(points.size());
+        for (std::uint32_t k = 0; k < p->pointCount; ++k)
+            points.push_back(points[from + k]);
+    }
+    return *p;
+}
+
+void WorldImpl::findTouching() {
+    ++stepNumber;
+    points.clear();
+    fresh.clear();
+    if (pairsStale) indexPairs();
     int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -125,7 +192,7 @@ std::vector<TouchingPair> WorldImpl::touchingPairs() {
         auto* pa = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
         auto* pb = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
         if (!mayPair(pa, pb)) continue;
-        TouchingPair* current = nullptr;
+        KnownPair* current = nullptr;
         bool triggers = pa->trigger || pb->trigger;
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
@@ -141,85 +208,78 @@ std::vector<TouchingPair> WorldImpl::touchingPairs() {
                 normal = -normal;
                 point = fromBt(pt.getPositionWorldOnB());
             }
-            std::uint64_t key = keyOf(ca, cb);
-            if (!current || current->key != key) {
-                out.push_back({});
-                current = &out.back();
-                current->key = key;
-                current->a = ca;
-                current->b = cb;
-                current->kind =
-                    (ca->appliedTrigger || cb->appliedTrigger) ? PairKind::Trigger : PairKind::Contact;
+            if (!current || current->a != ca || current->b != cb) current = &touch(ca, cb);
+            if (current->pointCount < 4) {
+                points.push_back({point, normal, pt.getDistance()});
+                ++current->pointCount;
             }
-            if (current->pointCount < 4)
-                current->points[current->pointCount++] = {point, normal, pt.getDistance()};
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; });
-    // Merge the pieces of a pair that came from several manifolds.
-    std::vector<TouchingPair> merged;
-    merged.reserve(out.size());
-    for (auto& p : out) {
-        if (!merged.empty() && merged.back().key == p.key) {
-            TouchingPair& m = merged.back();
-            for (int i = 0; i < p.pointCount && m.pointCount < 4; ++i)
-                m.points[m.pointCount++] = p.points[i];
-            continue;
-        }
-        merged.push_back(p);
-    }
-    return merged;
 }
 
-void WorldImpl::dispatchPairs(std::vector<TouchingPair> now) {
-    std::vector<PairEvent> events;
-    std::vector<KnownPair> next;
-    next.reserve(now.size());
-    auto eventFor = [](Phase phase, PairKind kind, const Handle<Collider>& a, const Handle<Collider>& b) {
-        PairEvent e{phase, kind, a, b, {}, {}, {}, {}, 0, {}};
-        if (Collider* ca = a.get(); ca && ca->record_ && ca->record_->body) {
-            e.bodyA = ca->record_->body->handle;
-            e.velocityA =
-                ca->record_->body->inWorld ? fromBt(ca->record_->body->rb->getLinearVelocity()) : Vec3{};
+void WorldImpl::collectPairEvents() {
+    pairEvents.clear();
+    std::sort(fresh.begin(), fresh.end(),
+              [](const KnownPair& x, const KnownPair& y) { return x.key < y.key; });
+    auto add = [&](PairPhase phase, PairKind kind, const KnownPair& p) {
+        PairEvent e;
+        e.a = p.a->collider;
+        e.b = p.b->collider;
+        e.bodyA = bodyOf(p.a);
+        e.bodyB = bodyOf(p.b);
+        e.phase = phase;
+        e.kind = kind;
+        if (phase == PairPhase::Exit) {
+            // The velocities as the step left them.
+            if (p.a->body && p.a->body->inWorld) e.velocityA = fromBt(p.a->body->rb->getLinearVelocity());
+            if (p.b->body && p.b->body->inWorld) e.velocityB = fromBt(p.b->body->rb->getLinearVelocity());
+        } else {
+            // The velocities of the impact, from before the step.
+            if (p.a->body && p.a->body->inWorld) e.velocityA = p.a->body->preStepVelocity;
+            if (p.b->body && p.b->body->inWorld) e.velocityB = p.b->body->preStepVelocity;
+            e.points = p.points;
+            e.pointCount = p.pointCount;
         }
-        if (Collider* cb = b.get(); cb && cb->record_ && cb->record_->body) {
-            e.bodyB = cb->record_->body->handle;
-            e.velocityB =
-                cb->record_->body->inWorld ? fromBt(cb->record_->body->rb->getLinearVelocity()) : Vec3{};
-        }
-        return e;
+        pairEvents.push_back(e);
     };
+    bool changed = !fresh.empty();
     std::size_t i = 0, j = 0;
-    while (i < pairs.size() || j < now.size()) {
-        bool takeOld = j >= now.size() || (i < pairs.size() && pairs[i].key < now[j].key);
-        bool takeNew = i >= pairs.size() || (j < now.size() && now[j].key < pairs[i].key);
-        if (takeOld) {
-            const KnownPair& old = pairs[i++];
-            if (old.a && old.b) events.push_back(eventFor(Phase::Exit, old.kind, old.a, old.b));
-            continue;
+    while (i < pairs.size() || j < fresh.size()) {
+        if (j == fresh.size() || (i < pairs.size() && pairs[i].key < fresh[j].key)) {
+            const KnownPair& p = pairs[i++];
+            if (p.seen != stepNumber) {
+                add(PairPhase::Exit, p.kind, p);
+                changed = true;
+            } else if (p.wasKind != p.kind) {
+                add(PairPhase::Exit, p.wasKind, p);
+                add(PairPhase::Enter, p.kind, p);
+            } else {
+                add(PairPhase::Stay, p.kind, p);
+            }
+        } else {
+            add(PairPhase::Enter, fresh[j].kind, fresh[j]);
+            ++j;
         }
-        const TouchingPair& p = now[j++];
-        Phase phase = Phase::Enter;
-        if (!takeNew) {
-            const KnownPair& old = pairs[i++];
-            if (old.kind == p.kind)
-                phase = Phase::Stay;
-            else if (old.a && old.b)
-                events.push_back(eventFor(Phase::Exit, old.kind, old.a, old.b));
-        }
-        PairEvent e{phase, p.kind,          p.a->handle,     p.b->handle,  {},
-                    {},    velocityOf(p.a), velocityOf(p.b), p.pointCount, {}};
-        if (p.a->body) e.bodyA = p.a->body->handle;
-        if (p.b->body) e.bodyB = p.b->body->handle;
-        for (int k = 0; k < p.pointCount; ++k)
-            e.points[k] = p.points[k];
-        events.push_back(std::move(e));
-        next.push_back({p.key, p.a->handle, p.b->handle, p.kind});
     }
-    pairs = std::move(next);
-    for (const PairEvent& e : events)
-        dispatch(e);
+    if (!changed) return;
+    // The pairs that left go; the new ones merge in by key, from the back.
+    std::erase_if(pairs, [this](const KnownPair& p) { return p.seen != stepNumber; });
+    std::size_t kept = pairs.size();
+    pairs.resize(kept + fresh.size());
+    std::size_t w = pairs.size(), r = kept, f = fresh.size();
+    while (f > 0) {
+        if (r > 0 && pairs[r - 1].key > fresh[f - 1].key)
+            pairs[--w] = pairs[--r];
+        else
+            pairs[--w] = fresh[--f];
+    }
+    pairsStale = true;
+}
+
+void WorldImpl::dispatchPairEvents() {
+    // Handlers may switch colliders off, which drops their pairs: the events and points stay.
+    for (std::size_t i = 0; i < pairEvents.size(); ++i)
+        dispatch(pairEvents[i], points.data() + pairEvents[i].points);
 }
 
 void WorldImpl::moveParticles(float dt) {

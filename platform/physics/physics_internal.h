@@ -63,6 +63,13 @@ struct ColliderRecord {
     bool inWorld = false; // own object added to the Bullet world
     std::size_t componentsSeen = ~std::size_t(0);
     bool listens = false; // its object has components other than the physics ones
+    // Its known pairs where it is the lower serial: WorldImpl::pairs[pairsBegin, pairsEnd),
+    // valid while pairsIndexed is the world's pairsIndexed.
+    std::uint32_t pairsBegin = 0, pairsEnd = 0;
+    std::uint64_t pairsIndexed = 0;
+    // Its first pair found this step that was not known (WorldImpl::fresh), in the step freshStep.
+    std::uint32_t freshFirst = 0;
+    std::uint64_t freshStep = 0;
 
     // The collider's world pose, centre offset included (from the transforms).
     btTransform worldPose() const;
@@ -109,18 +116,34 @@ bool mayPair(const Proxy* a, const Proxy* b);
 
 enum class PairKind : std::uint8_t { Contact, Trigger };
 
-struct TouchingPair {
-    std::uint64_t key = 0; // lower serial in the high half
+// Two colliders touching, kept from step to step in WorldImpl::pairs. `a` has
+// the lower serial; the records outlive the pair (removing a collider drops
+// its pairs).
+struct KnownPair {
+    std::uint64_t key = 0; // a's serial in the high half
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
-    PairKind kind = PairKind::Contact;
-    int pointCount = 0;
-    ContactPoint points[4]; // normals point from b towards a
+    std::uint64_t seen = 0;      // the step that last found it touching
+    std::uint32_t points = 0;    // that step's points: WorldImpl::points[points, points + pointCount)
+    std::uint32_t nextFresh = 0; // in WorldImpl::fresh: the next new pair of the same `a`, or ~0
+    std::uint8_t pointCount = 0;
+    PairKind kind = PairKind::Contact;    // as it touches now
+    PairKind wasKind = PairKind::Contact; // as it touched before this step
 };
 
-struct KnownPair {
-    std::uint64_t key = 0;
-    Handle<Collider> a, b;
+enum class PairPhase : std::uint8_t { Enter, Stay, Exit };
+
+// One event of a step, as found before any handler runs. Components are only
+// freed at the end of a frame, so the pointers hold through the dispatch.
+struct PairEvent {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    RigidBody* bodyA = nullptr;
+    RigidBody* bodyB = nullptr;
+    Vec3 velocityA, velocityB;
+    std::uint32_t points = 0; // in WorldImpl::points
+    std::uint8_t pointCount = 0;
+    PairPhase phase = PairPhase::Enter;
     PairKind kind = PairKind::Contact;
 };
 
@@ -140,7 +163,14 @@ struct WorldImpl {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<BodyRecord*> byDepth; // parents before children, for writing poses back
     std::vector<ParticleSystem*> particles;
-    std::vector<KnownPair> pairs; // touching after the last step, sorted by key
+    // Touching pairs, sorted by key, and the buffers a step reuses to find and report them.
+    std::vector<KnownPair> pairs;      // touching after the last step
+    std::vector<KnownPair> fresh;      // found this step and not known before
+    std::vector<ContactPoint> points;  // this step's contact points; normals point from b towards a
+    std::vector<PairEvent> pairEvents; // this step's events, in key order
+    std::uint64_t stepNumber = 0;
+    std::uint64_t pairsIndexed = 1; // bumped whenever `pairs` changes; see ColliderRecord::pairsBegin
+    bool pairsStale = true;         // the records' ranges need indexing again
     bool structureDirty = true;
     Vec3 gravity{0, -9.81f, 0};
     unsigned nextSerial = 1;
@@ -161,8 +191,15 @@ struct WorldImpl {
     void writeBack();
     void step(float dt);
     void applyDrag(float dt);
-    std::vector<TouchingPair> touchingPairs();
-    void dispatchPairs(std::vector<TouchingPair> now);
+    // After a step: marks the known pairs touching now (their points in `points`) and
+    // gathers the new ones in `fresh`.
+    void findTouching();
+    KnownPair& touch(ColliderRecord* a, ColliderRecord* b);
+    void indexPairs();
+    void dropPairsOf(const ColliderRecord* c);
+    // Turns the step's findings into pairEvents and brings `pairs` up to date.
+    void collectPairEvents();
+    void dispatchPairEvents();
     void moveParticles(float dt);
     void dispatchParticleHits();
     // A particle's path over a step, on the layers of the mask: the nearest

@@ -390,9 +390,10 @@ void WorldImpl::step(float dt) {
     applyDrag(dt);
     world.stepSimulation(dt, 0, dt);
     writeBack();
-    auto now = touchingPairs();
+    findTouching();
+    collectPairEvents();
     moveParticles(dt);
-    dispatchPairs(std::move(now));
+    dispatchPairEvents();
     dispatchParticleHits();
 }
 
@@ -421,6 +422,7 @@ void PhysicsWorld::onPhysicsStep(float dt) {
 
 void PhysicsWorld::onSceneUnloaded() {
     impl_->pairs.clear();
+    impl_->pairsStale = true;
     impl_->pressed = {};
 }
 
@@ -464,10 +466,7 @@ void PhysicsWorld::remove(Collider& c) {
         b->proxy.collider = nullptr;
     }
     w.removeFromWorld(*rec);
-    std::uint64_t serial = rec->serial;
-    std::erase_if(w.pairs, [serial](const KnownPair& p) {
-        return (p.key >> 32) == serial || (p.key & 0xffffffffu) == serial;
-    });
+    w.dropPairsOf(rec);
     if (w.pressed.get() == &c) w.pressed = {};
     std::erase_if(w.colliders, [rec](const std::unique_ptr<ColliderRecord>& r) { return r.get() == rec; });
     c.record_ = nullptr;
