@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libbullet-dev libbox2d-dev voro++-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
+    libbullet-dev libbox2d-dev voro++-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libstb-dev
     libsdl2-dev libsdl2-ttf-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     "$@"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/asset.h"
+#include "platform/asset_directory.h"
 #include "platform/loader/json_file.h"
 
 namespace platform::loader {
@@ -123,6 +124,7 @@ void SceneFiles::loadCatalogue() {
 
     std::vector<std::string> faults;
     std::map<std::string, std::string> definedIn; // "section/name" -> file
+    setAssetDirectory(directory_);
     for (const std::string& file : files) {
         std::string fault;
         const nlohmann::json* doc = read(file, fault);

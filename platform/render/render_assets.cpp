@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/asset_directory.h"
 #include "platform/fields.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/picture_file.h"
 #include "platform/render/shards.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -40,12 +42,24 @@ template <class T> void read(const Json& entry, const char* key, T& out) {
     }
 }
 
+// A texture is a flat colour of a size, or a picture: a PNG file of the
+// scenes directory, whose size it takes.
 std::unique_ptr<Asset> makeTexture(const std::string&, const Json& entry) {
-    onlyKeys(entry, {"width", "height", "color"});
+    onlyKeys(entry, {"width", "height", "color", "picture"});
     auto t = std::make_unique<Texture>();
     read(entry, "width", t->width);
     read(entry, "height", t->height);
     read(entry, "color", t->color);
+    if (entry.contains("picture")) {
+        if (entry.contains("width") || entry.contains("height"))
+            throw std::runtime_error("a picture gives the size: no width or height");
+        std::string path;
+        read(entry, "picture", path);
+        if (!validPicturePath(path))
+            throw std::runtime_error("picture: a .png path inside the scenes directory, without \"..\"");
+        std::string error;
+        if (!readPicture(assetDirectory() / path, *t, error)) throw std::runtime_error("picture: " + error);
+    }
     if (t->width <= 0 || t->height <= 0) throw std::runtime_error("width and height must be above 0");
     return t;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/components.h"
@@ -76,6 +77,33 @@ bool near(Rgb p, Color c) {
     return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 
+// Plays `script` in the program's window under Xvfb, in a fresh folder of the
+// test's own, and reads back the screenshot it writes at the end; a failed
+// run or an unreadable picture fails the test (shot.width stays 0).
+app::window::RgbImage screenshotAfter(const std::string& name, const std::string& script) {
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("window-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "run.script") << script;
+    // In a sanitizer build the display libraries (D-Bus, Mesa's driver) keep
+    // a few allocations to the end of the process: no leak check for them.
+    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
+                          "xvfb-run -a -s '-screen 0 1280x1024x24' '" MINIGAMES_BINARY "'"
+                          " --store '" +
+                          (dir / "store.db").string() + "' --script '" + (dir / "run.script").string() +
+                          "' --screenshot '" + (dir / "shot.png").string() + "' > '" +
+                          (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+    int status = std::system(command.c_str());
+    std::string error;
+    app::window::RgbImage shot;
+    if (status != 0)
+        ADD_FAILURE() << command << "\n" << readFile(dir / "err.txt") << readFile(dir / "out.txt");
+    else if (shot = testing_support::readPng((dir / "shot.png").string(), error); !error.empty())
+        ADD_FAILURE() << error;
+    std::filesystem::remove_all(dir);
+    return shot;
+}
+
 } // namespace
 
 TEST(WindowScreenshot, TheMainMenuIsDrawnWithThePlayButtonWhereTheSceneHasIt) {
@@ -85,25 +113,8 @@ TEST(WindowScreenshot, TheMainMenuIsDrawnWithThePlayButtonWhereTheSceneHasIt) {
     if (!onPath("xvfb-run") || !onPath("xauth"))
         GTEST_SKIP() << "needs xvfb-run and xauth (Debian xvfb, xauth)";
 
-    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "window-screenshot";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     // The splash fills its bar and then loads the main menu.
-    std::ofstream(dir / "menu.script") << "wait 6\nexpect scene MainMenu\n";
-    // In a sanitizer build the display libraries (D-Bus, Mesa's driver) keep
-    // a few allocations to the end of the process: no leak check for them.
-    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
-                          "xvfb-run -a -s '-screen 0 1280x1024x24' '" MINIGAMES_BINARY "'"
-                          " --store '" +
-                          (dir / "store.db").string() + "' --script '" + (dir / "menu.script").string() +
-                          "' --screenshot '" + (dir / "menu.png").string() + "' > '" +
-                          (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
-    int status = std::system(command.c_str());
-    ASSERT_EQ(status, 0) << command << "\n" << readFile(dir / "err.txt") << readFile(dir / "out.txt");
-
-    std::string error;
-    app::window::RgbImage shot = testing_support::readPng((dir / "menu.png").string(), error);
-    ASSERT_EQ(error, "");
+    app::window::RgbImage shot = screenshotAfter("menu", "wait 6\nexpect scene MainMenu\n");
     ASSERT_GT(shot.width, 0);
     EXPECT_LT(shot.width, shot.height) << "a portrait window";
 
@@ -124,5 +135,52 @@ TEST(WindowScreenshot, TheMainMenuIsDrawnWithThePlayButtonWhereTheSceneHasIt) {
     Vec2 centre = play.rect.centre();
     EXPECT_FALSE(near(pixelAt(shot, {centre.x, play.rect.min.y - 8}), play.color));
     EXPECT_FALSE(near(pixelAt(shot, {play.rect.max.x + 8, centre.y}), play.color));
-    std::filesystem::remove_all(dir);
+}
+
+// The selection screen draws each game tile's picture: where the weapon
+// game's tile is, the screenshot shows that picture (most points of a grid over
+// it come out near the picture's own pixel there), not one flat colour.
+TEST(WindowScreenshot, TheSelectionScreenDrawsTheTilesPictureWhereTheTileIs) {
+#ifndef MINIGAMES_PROGRAM_HAS_WINDOW
+    GTEST_SKIP() << "the program is built without its window";
+#endif
+    if (!onPath("xvfb-run") || !onPath("xauth"))
+        GTEST_SKIP() << "needs xvfb-run and xauth (Debian xvfb, xauth)";
+
+    // The list scrolls once on entry and comes to rest at its top.
+    app::window::RgbImage shot =
+        screenshotAfter("tiles", "wait 4.5\nclick MenuCanvas/Play\nwait 3.5\nexpect scene selectionscreen\n");
+    ASSERT_GT(shot.width, 0);
+
+    app::registerAllComponents();
+    EngineOptions options;
+    options.screen = {static_cast<float>(shot.width), static_cast<float>(shot.height)};
+    Engine engine(options);
+    engine.setSceneSource(std::make_unique<SceneLibrary>(MINIGAMES_SCENES_DIR));
+    ASSERT_TRUE(engine.loadSceneNow("selectionscreen"));
+    engine.runFor(3);
+    SceneObject* tile = engine.activeScene().findPath("SelectionCanvas/TileList/Content/WeaponDestruction");
+    ASSERT_NE(tile, nullptr);
+    const Image* image = tile->get<Image>();
+    ASSERT_TRUE(image && image->sprite && image->sprite->texture);
+    const Texture& picture = *image->sprite->texture;
+    ASSERT_FALSE(picture.pixels.empty()) << "the tile's texture is a picture";
+    ScreenRect rect = *uiScreenRect(*tile);
+
+    // A grid over the tile's upper part, clear of its label and edges.
+    int matching = 0, samples = 0;
+    std::set<int> colours;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 4; j < 10; ++j, ++samples) {
+            float u = static_cast<float>(i) / 10, v = static_cast<float>(j) / 10;
+            Rgb p = pixelAt(shot, {rect.min.x + rect.size().x * u, rect.min.y + rect.size().y * v});
+            colours.insert(p.r / 16 * 256 + p.g / 16 * 16 + p.b / 16);
+            const Color& want =
+                picture.pixels[static_cast<std::size_t>(v * (picture.height - 1)) * picture.width +
+                               static_cast<std::size_t>(u * (picture.width - 1))];
+            auto close = [](int got, float c) { return std::abs(got - static_cast<int>(c * 255)) <= 40; };
+            if (close(p.r, want.r) && close(p.g, want.g) && close(p.b, want.b)) ++matching;
+        }
+    EXPECT_GE(colours.size(), 3u) << "a picture, not a flat colour";
+    EXPECT_GE(matching, samples * 7 / 10) << matching << " of " << samples << " points show the picture";
 }

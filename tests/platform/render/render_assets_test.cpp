@@ -1,6 +1,11 @@
 // The rendering sections of the asset catalogue.
 #include "platform/render/render_assets.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/window/png_file.h"
+#include "platform/asset_directory.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
@@ -33,6 +38,41 @@ TEST_F(RenderAssetsTest, EntriesNameTexturesOfTheSameCatalogue) {
     EXPECT_EQ(box->color, Color(0, 1, 0, 0.5f));
     EXPECT_EQ(pic->texture, cover);
     EXPECT_FLOAT_EQ(pic->rect.width, 512);
+}
+
+// A picture texture takes its size and pixels from a PNG file of the scenes
+// directory, rows kept from the bottom as painted pixels are; a file that is
+// no PNG is the entry's fault.
+TEST_F(RenderAssetsTest, APictureIsReadFromTheScenesDirectory) {
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "assets-pictures";
+    std::filesystem::create_directories(dir / "pictures");
+    app::window::RgbImage png;
+    png.width = 3;
+    png.height = 2;
+    png.rgb = {255, 0,   0,   0, 255, 0, 0,   0,   255, // top row: red, green, blue
+               255, 255, 255, 0, 0,   0, 255, 255, 0};  // bottom row: white, black, yellow
+    std::string error;
+    ASSERT_TRUE(app::window::writePng((dir / "pictures/tile.png").string(), png, error)) << error;
+    std::ofstream(dir / "pictures/text.png") << "not a picture";
+    const std::filesystem::path before = assetDirectory();
+    setAssetDirectory(dir);
+    auto faults = catalogue(R"({ "textures": { "AssetsTest.Picture": { "picture": "pictures/tile.png" },
+                                               "AssetsTest.Text": { "picture": "pictures/text.png" } } })");
+    setAssetDirectory(before);
+
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("textures/AssetsTest.Text: picture:"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("is not a PNG picture"), std::string::npos) << faults[0];
+    auto* picture = assets().find<Texture>("AssetsTest.Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 3);
+    EXPECT_EQ(picture->height, 2);
+    ASSERT_EQ(picture->pixels.size(), 6u);
+    EXPECT_EQ(picture->pixels[0], Color(1, 1, 1)); // bottom left
+    EXPECT_EQ(picture->pixels[2], Color(1, 1, 0)); // bottom right
+    EXPECT_EQ(picture->pixels[3], Color(1, 0, 0)); // top left
+    EXPECT_EQ(picture->pixels[5], Color(0, 0, 1)); // top right
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RenderAssetsTest, MeshesFromVerticesOrPrimitivesWithBlendShapes) {
@@ -105,6 +145,11 @@ TEST_F(RenderAssetsTest, FaultyEntriesAreNamedAndSkipped) {
     const Case cases[] = {
         {"textures", R"({ "width": 0 })", "above 0"},
         {"textures", R"({ "depth": 2 })", "unknown key \"depth\""},
+        {"textures", R"({ "picture": "../outside.png" })", "inside the scenes directory"},
+        {"textures", R"({ "picture": "/etc/outside.png" })", "inside the scenes directory"},
+        {"textures", R"({ "picture": "pictures/tile.jpg" })", "a .png path"},
+        {"textures", R"({ "picture": "pictures/AssetsTest.Missing.png" })", "cannot read"},
+        {"textures", R"({ "picture": "pictures/tile.png", "width": 4 })", "no width or height"},
         {"materials", R"({ "shader": "glass" })", "shader \"glass\""},
         {"materials", R"({ "texture": "AssetsTest.NoSuchTexture" })", "AssetsTest.NoSuchTexture"},
         {"materials", R"({ "color": "red" })", "color"},
