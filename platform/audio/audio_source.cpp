@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/heard_voice.h"
 #include "platform/engine.h"
 #include "platform/fields.h"
 #include "platform/scene_object.h"
@@ -31,6 +32,10 @@ class AudioSystem : public Service {
             if (h.get() == &s) return;
         playing_.push_back(s.handleAs<AudioSource>());
     }
+    void addHeard(std::vector<HeardVoice>& out) const {
+        for (auto& h : playing_)
+            if (const AudioSource* s = h.get()) s->addHeard(out);
+    }
 
   private:
     std::vector<Handle<AudioSource>> playing_;
@@ -42,6 +47,11 @@ std::string clipName(const AudioClip* clip) {
 
 // Frame times are sums of float steps; a play ends in the frame that reaches its end.
 constexpr double kEndTolerance = 1e-6;
+
+std::uint64_t nextVoiceId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 } // namespace
 
@@ -87,7 +97,7 @@ void AudioSource::play() {
     advance();
     paused_ = false;
     mainOn_ = clip != nullptr;
-    main_ = {clip ? clip->length : 0, 0, loop};
+    main_ = {clip ? clip->length : 0, 0, loop, clip, 1, nextVoiceId()};
     if (mainOn_) track();
 }
 
@@ -96,7 +106,7 @@ void AudioSource::playOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
     advance();
     paused_ = false;
-    oneShots_.push_back({oneShot->length, 0, false});
+    oneShots_.push_back({oneShot->length, 0, false, oneShot, volumeScale, nextVoiceId()});
     track();
 }
 
@@ -134,6 +144,25 @@ float AudioSource::playPosition() const {
     double p = main_.position + sinceStamp();
     if (loop && main_.length > 0) p = std::fmod(p, main_.length);
     return static_cast<float>(std::min(p, main_.length));
+}
+
+void AudioSource::addHeard(std::vector<HeardVoice>& out) const {
+    if (paused_) return;
+    double ahead = sinceStamp();
+    auto add = [&](const Voice& v, bool looping) {
+        double at = v.position + ahead;
+        if (looping && v.length > 0) at = std::fmod(at, v.length);
+        out.push_back({v.clip, v.id, at, volume * v.scale, std::fabs(pitch), looping});
+    };
+    if (mainOn_ && (loop || main_.position + ahead + kEndTolerance < main_.length)) add(main_, loop);
+    for (auto& v : oneShots_)
+        if (v.running(ahead)) add(v, false);
+}
+
+std::vector<HeardVoice> heardVoices(Engine& engine) {
+    std::vector<HeardVoice> out;
+    if (auto* system = engine.findService<AudioSystem>()) system->addHeard(out);
+    return out;
 }
 
 void AudioSource::onEnable() {

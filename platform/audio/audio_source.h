@@ -1,9 +1,11 @@
-// Plays clips. No sound is made: the source keeps the state a game reads back
-// (a play runs for the clip's length divided by the pitch, in real time, unless
-// it loops) and writes each play, one-shot, pause and stop to the trace as a
-// "sound" line.
+// Plays clips. The source keeps the state a game reads back (a play runs for
+// the clip's length divided by the pitch, in real time, unless it loops) and
+// writes each play, one-shot, pause and stop to the trace as a "sound" line.
+// The engine makes no sound: a sound output reads the voices that sound now
+// (heard_voice.h) and follows them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 namespace platform {
 
 class AudioClip;
+struct HeardVoice;
 
 class AudioSource : public Component {
   public:
@@ -40,6 +43,8 @@ class AudioSource : public Component {
     // Moves the plays on to the current real time at the current pitch
     // (the audio system does this each frame, so pitch changes count from then).
     void advance();
+    // Adds the voices that sound now to `out`.
+    void addHeard(std::vector<HeardVoice>& out) const;
 
     static void describe(Describe<AudioSource>& d);
 
@@ -48,6 +53,9 @@ class AudioSource : public Component {
         double length = 0;   // clip seconds
         double position = 0; // clip seconds played
         bool looping = false;
+        const AudioClip* clip = nullptr;
+        float scale = 1;      // a one-shot's volume scale
+        std::uint64_t id = 0; // tells an output one play from the next
         bool running(double ahead = 0) const;
     };
     double sinceStamp() const;

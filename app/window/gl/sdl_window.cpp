@@ -90,10 +90,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& whyNot) {
         w->displayPeriod_ = 1.0 / mode.refresh_rate;
     w->painter_ = std::make_unique<GlPainter>();
     w->measure();
+    w->audio_ = SdlAudio::open();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    audio_.reset();
     painter_.reset(); // its textures go while the context is there
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -180,6 +182,7 @@ void SdlWindow::finish() {
 }
 
 void SdlWindow::endFrame(platform::Engine& engine) {
+    if (audio_) audio_->follow(engine);
     draw(engine);
     SDL_GL_SwapWindow(window_);
     // Without a driver that waits for the display, wait here: no faster than its rate.

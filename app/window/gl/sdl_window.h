@@ -1,7 +1,7 @@
 // The game's window: SDL2 with an OpenGL context. Portrait, resizable, kept
 // at the game's aspect; the mouse is the primary pointer; frames run on real
 // time (capped at 1/3 s a frame) at the display's rate; closing it ends the
-// run.
+// run. Its sound device (sdl_audio.h) plays the engine's sounds.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 
 #include "app/window/frame_host.h"
 #include "app/window/gl/gl_painter.h"
+#include "app/window/gl/sdl_audio.h"
 #include "app/window/png_file.h"
 #include "app/window/pointer_feed.h"
 #include "app/window/screen_fit.h"
@@ -46,6 +47,7 @@ class SdlWindow : public FrameHost {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlPainter> painter_;
+    std::unique_ptr<SdlAudio> audio_; // none without a device
     PointerFeed pointer_;
     bool closed_ = false;
     PixelSize windowSize_, drawable_;

@@ -69,10 +69,12 @@ TEST(WindowFocusClick, TheClickThatFocusesTheWindowIsNotLost) {
                                         "sleep 0.4; xdotool click 1; sleep 0.4; xdotool click 1; sleep 0.4\n"
                                         "kill \"$other\"; kill -TERM \"$game\"; wait \"$game\"\n";
     // Its own range of server numbers: the screenshot test may start one at the same moment.
-    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
-                          "xvfb-run -a -n 150 -s '-screen 0 1280x1024x24' sh '" +
-                          (dir / "clicks.sh").string() + "' > '" + (dir / "out.txt").string() + "' 2> '" +
-                          (dir / "err.txt").string() + "'";
+    // SDL_AUDIODRIVER=dummy: the test makes no sound.
+    std::string command =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
+        "xvfb-run -a -n 150 -s '-screen 0 1280x1024x24' sh '" +
+        (dir / "clicks.sh").string() + "' > '" + (dir / "out.txt").string() + "' 2> '" +
+        (dir / "err.txt").string() + "'";
     int status = std::system(command.c_str());
     ASSERT_EQ(status, 0) << command << "\n" << readFile(dir / "err.txt") << readFile(dir / "out.txt");
 

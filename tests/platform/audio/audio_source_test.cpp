@@ -7,6 +7,7 @@
 #include "platform/asset.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/heard_voice.h"
 #include "platform/builtins.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -147,19 +148,52 @@ TEST_F(AudioTest, SwitchedOffSourcesAreSilent) {
     EXPECT_TRUE(source->isPlaying()) << "plays on enabling";
 }
 
-TEST(AudioClips, LoadFromTheCatalogueWithTheirLength) {
+TEST_F(AudioTest, HeardVoicesAreThePlaysAndOneShotsThatSoundNow) {
+    AudioClip pop;
+    pop.name = "pop";
+    pop.length = 0.5f;
+    source->volume = 0.8f;
+    source->pitch = -2;
+    source->play();
+    engine.run(6); // a fifth of the clip at twice the speed
+    source->playOneShot(&pop, 0.5f);
+    std::vector<HeardVoice> heard = heardVoices(engine);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].clip, &clip);
+    EXPECT_NEAR(heard[0].position, 0.2, 1e-4);
+    EXPECT_FLOAT_EQ(heard[0].volume, 0.8f);
+    EXPECT_FLOAT_EQ(heard[0].rate, 2);
+    EXPECT_EQ(heard[1].clip, &pop);
+    EXPECT_FLOAT_EQ(heard[1].volume, 0.4f) << "the source's volume times the one-shot's scale";
+    EXPECT_NE(heard[0].id, heard[1].id);
+
+    std::uint64_t first = heard[0].id;
+    source->play();
+    EXPECT_NE(heardVoices(engine)[0].id, first) << "a play again is a new voice";
+    source->pause();
+    EXPECT_TRUE(heardVoices(engine).empty());
+    source->unPause();
+    EXPECT_EQ(heardVoices(engine).size(), 2u);
+    engine.run(30); // both have ended
+    EXPECT_TRUE(heardVoices(engine).empty());
+}
+
+TEST(AudioClips, LoadFromTheCatalogueWithTheirLengthAndSound) {
     registerPlatformComponents();
     auto faults = assets().load(nlohmann::json::parse(R"({"clips": {
-        "audioTestTick": {"length": 0.25},
+        "audioTestTick": {"length": 0.25, "sound": "click"},
         "audioTestNoLength": {},
-        "audioTestOdd": {"length": 1, "loud": true}}})"),
+        "audioTestOdd": {"length": 1, "loud": true},
+        "audioTestSoundless": {"length": 1, "sound": 3}}})"),
                                 "assets.json");
     AudioClip* tick = assets().find<AudioClip>("audioTestTick");
     ASSERT_NE(tick, nullptr);
     EXPECT_FLOAT_EQ(tick->length, 0.25f);
-    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(tick->sound, "click");
+    ASSERT_EQ(faults.size(), 3u);
     EXPECT_NE(faults[0].find("audioTestNoLength"), std::string::npos);
     EXPECT_NE(faults[1].find("audioTestOdd"), std::string::npos);
+    EXPECT_NE(faults[2].find("audioTestSoundless"), std::string::npos);
 }
 
 } // namespace
