@@ -22,6 +22,7 @@ inline bool deliverable(const SceneObject& o) {
 
 // Calls f(component) guarded on each component of `o` (the enabled ones only
 // when asked), stopping as soon as the object is switched off or destroyed.
+// The physics parts hear none of these events and are passed over.
 template <class F> void deliver(SceneObject& o, const char* handler, bool enabledOnly, F&& f) {
     if (!deliverable(o)) return;
     Engine& engine = Engine::current();
@@ -29,7 +30,8 @@ template <class F> void deliver(SceneObject& o, const char* handler, bool enable
     for (std::size_t i = 0; i < n && i < o.components().size(); ++i) {
         if (!deliverable(o)) return;
         Component* comp = o.components()[i].get();
-        if (comp->destroyRequested() || (enabledOnly && !comp->isActiveAndEnabled())) continue;
+        if (comp->destroyRequested() || comp->isPhysicsPart() || (enabledOnly && !comp->isActiveAndEnabled()))
+            continue;
         engine.guard(comp, handler, [&] { f(*comp); });
     }
 }

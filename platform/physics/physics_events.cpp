@@ -25,12 +25,6 @@ ColliderRecord* colliderAt(const Proxy* p, int index) {
     return p->body ? p->body->solidAt(index) : nullptr;
 }
 
-// A handle of the component's own type, without a type test.
-template <class T> Handle<T> handleOf(T* c) {
-    if (!c) return {};
-    return Handle<T>(c, c->handle().life());
-}
-
 // The objects that hear one side of a pair: the collider's and, when it is
 // elsewhere, its body's; null where nothing but physics parts would hear.
 struct Hearers {
@@ -39,26 +33,25 @@ struct Hearers {
     explicit operator bool() const { return collider || body; }
 };
 
-Hearers hearersOf(Collider* c, RigidBody* b) {
+Hearers hearersOf(const ColliderRecord* c, const BodyRecord* b) {
     Hearers h;
-    SceneObject& co = c->object();
+    SceneObject& co = c->collider->object();
     if (hasListeners(co)) h.collider = &co;
-    if (b && &b->object() != &co && hasListeners(b->object())) h.body = &b->object();
+    if (b && &b->body->object() != &co && hasListeners(b->body->object())) h.body = &b->body->object();
     return h;
 }
 
-Contact contactFor(const PairEvent& e, const ContactPoint* points, bool sideA) {
-    Contact k;
-    k.collider = handleOf(sideA ? e.b : e.a);
-    k.rigidBody = handleOf(sideA ? e.bodyB : e.bodyA);
-    k.thisCollider = handleOf(sideA ? e.a : e.b);
+void fillContact(Contact& k, const PairEvent& e, const ContactPoint* points, bool sideA) {
+    const BodyRecord* other = sideA ? e.bodyB : e.bodyA;
+    k.collider = (sideA ? e.b : e.a)->handle;
+    if (other) k.rigidBody = other->handle;
+    k.thisCollider = (sideA ? e.a : e.b)->handle;
     k.relativeVelocity = sideA ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
     k.pointCount = e.pointCount;
     for (int i = 0; i < e.pointCount; ++i) {
         k.points[static_cast<std::size_t>(i)] = points[i];
         if (!sideA) k.points[static_cast<std::size_t>(i)].normal = -points[i].normal;
     }
-    return k;
 }
 
 void dispatch(const PairEvent& e, const ContactPoint* points) {
@@ -66,20 +59,20 @@ void dispatch(const PairEvent& e, const ContactPoint* points) {
         const char* name = e.phase == PairPhase::Enter  ? "onEnterTrigger"
                            : e.phase == PairPhase::Stay ? "onInsideTrigger"
                                                         : "onLeaveTrigger";
-        auto call = [&](Collider* self, RigidBody* body, Collider* other) {
+        auto call = [&](const ColliderRecord* self, const BodyRecord* body, Collider& other) {
             Hearers h = hearersOf(self, body);
             if (!h) return;
             deliverToSides(h.collider, h.body, name, [&](Component& comp) {
                 if (e.phase == PairPhase::Enter)
-                    comp.onEnterTrigger(*other);
+                    comp.onEnterTrigger(other);
                 else if (e.phase == PairPhase::Stay)
-                    comp.onInsideTrigger(*other);
+                    comp.onInsideTrigger(other);
                 else
-                    comp.onLeaveTrigger(*other);
+                    comp.onLeaveTrigger(other);
             });
         };
-        call(e.a, e.bodyA, e.b);
-        call(e.b, e.bodyB, e.a);
+        call(e.a, e.bodyA, *e.b->collider);
+        call(e.b, e.bodyB, *e.a->collider);
         return;
     }
     const char* name = e.phase == PairPhase::Enter  ? "onContactEnter"
@@ -92,7 +85,7 @@ void dispatch(const PairEvent& e, const ContactPoint* points) {
         bool built = false;
         deliverToSides(h.collider, h.body, name, [&](Component& comp) {
             if (!built) {
-                k = contactFor(e, points, sideA);
+                fillContact(k, e, points, sideA);
                 built = true;
             }
             if (e.phase == PairPhase::Enter)
@@ -103,10 +96,6 @@ void dispatch(const PairEvent& e, const ContactPoint* points) {
                 comp.onContactExit(k);
         });
     }
-}
-
-RigidBody* bodyOf(const ColliderRecord* c) {
-    return c->body ? c->body->body : nullptr;
 }
 
 } // namespace
@@ -223,10 +212,10 @@ void WorldImpl::collectPairEvents() {
               [](const KnownPair& x, const KnownPair& y) { return x.key < y.key; });
     auto add = [&](PairPhase phase, PairKind kind, const KnownPair& p) {
         PairEvent e;
-        e.a = p.a->collider;
-        e.b = p.b->collider;
-        e.bodyA = bodyOf(p.a);
-        e.bodyB = bodyOf(p.b);
+        e.a = p.a;
+        e.b = p.b;
+        e.bodyA = p.a->body;
+        e.bodyB = p.b->body;
         e.phase = phase;
         e.kind = kind;
         if (phase == PairPhase::Exit) {
@@ -277,9 +266,14 @@ void WorldImpl::collectPairEvents() {
 }
 
 void WorldImpl::dispatchPairEvents() {
-    // Handlers may switch colliders off, which drops their pairs: the events and points stay.
+    // Handlers may switch colliders and bodies off, which drops their pairs: the
+    // events, their points and the records they name stay until the loop ends.
+    dispatching = true;
     for (std::size_t i = 0; i < pairEvents.size(); ++i)
         dispatch(pairEvents[i], points.data() + pairEvents[i].points);
+    dispatching = false;
+    retiredColliders.clear();
+    retiredBodies.clear();
 }
 
 void WorldImpl::moveParticles(float dt) {

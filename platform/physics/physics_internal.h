@@ -133,13 +133,13 @@ struct KnownPair {
 
 enum class PairPhase : std::uint8_t { Enter, Stay, Exit };
 
-// One event of a step, as found before any handler runs. Components are only
-// freed at the end of a frame, so the pointers hold through the dispatch.
+// One event of a step, as found before any handler runs. The records of
+// colliders and bodies taken out during the dispatch are kept until it ends.
 struct PairEvent {
-    Collider* a = nullptr;
-    Collider* b = nullptr;
-    RigidBody* bodyA = nullptr;
-    RigidBody* bodyB = nullptr;
+    ColliderRecord* a = nullptr;
+    ColliderRecord* b = nullptr;
+    BodyRecord* bodyA = nullptr; // the bodies as the step found them
+    BodyRecord* bodyB = nullptr;
     Vec3 velocityA, velocityB;
     std::uint32_t points = 0; // in WorldImpl::points
     std::uint8_t pointCount = 0;
@@ -171,6 +171,9 @@ struct WorldImpl {
     std::uint64_t stepNumber = 0;
     std::uint64_t pairsIndexed = 1; // bumped whenever `pairs` changes; see ColliderRecord::pairsBegin
     bool pairsStale = true;         // the records' ranges need indexing again
+    bool dispatching = false;       // records taken out now wait in `retired` until the dispatch ends
+    std::vector<std::unique_ptr<ColliderRecord>> retiredColliders;
+    std::vector<std::unique_ptr<BodyRecord>> retiredBodies;
     bool structureDirty = true;
     Vec3 gravity{0, -9.81f, 0};
     unsigned nextSerial = 1;
@@ -190,7 +193,7 @@ struct WorldImpl {
     void placeTriggers(BodyRecord& b);
     void writeBack();
     void step(float dt);
-    void applyDrag(float dt);
+    void beforeStep(float dt); // keeps the velocities before the step and applies drag
     // After a step: marks the known pairs touching now (their points in `points`) and
     // gathers the new ones in `fresh`.
     void findTouching();

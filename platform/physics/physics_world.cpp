@@ -373,21 +373,26 @@ void WorldImpl::writeBack() {
     }
 }
 
-// Where Bullet damps: awake dynamic bodies, before the step adds gravity and forces.
-void WorldImpl::applyDrag(float dt) {
+// Keeps each body's velocity from before the step (the velocity of an impact)
+// and damps awake dynamic bodies where Bullet would, before the step adds
+// gravity and forces.
+void WorldImpl::beforeStep(float dt) {
     for (auto& b : bodies) {
-        if (!b->inWorld || b->kinematic || !b->rb->isActive()) continue;
-        if (b->drag > 0) b->rb->setLinearVelocity(b->rb->getLinearVelocity() * keptBy(b->drag, dt));
-        if (b->angularDrag > 0)
-            b->rb->setAngularVelocity(b->rb->getAngularVelocity() * keptBy(b->angularDrag, dt));
+        if (!b->inWorld) {
+            b->preStepVelocity = Vec3{};
+            continue;
+        }
+        btRigidBody& rb = *b->rb;
+        b->preStepVelocity = fromBt(rb.getLinearVelocity());
+        if (b->kinematic || !rb.isActive()) continue;
+        if (b->drag > 0) rb.setLinearVelocity(rb.getLinearVelocity() * keptBy(b->drag, dt));
+        if (b->angularDrag > 0) rb.setAngularVelocity(rb.getAngularVelocity() * keptBy(b->angularDrag, dt));
     }
 }
 
 void WorldImpl::step(float dt) {
     sync();
-    for (auto& b : bodies)
-        b->preStepVelocity = b->inWorld ? fromBt(b->rb->getLinearVelocity()) : Vec3{};
-    applyDrag(dt);
+    beforeStep(dt);
     world.stepSimulation(dt, 0, dt);
     writeBack();
     findTouching();
@@ -400,6 +405,20 @@ void WorldImpl::step(float dt) {
 } // namespace physics_detail
 
 // ---- the service ----------------------------------------------------------------------
+
+namespace {
+
+// Takes a record out of its list; while events are being dispatched it is kept in `keep`.
+template <class R>
+void retire(std::vector<std::unique_ptr<R>>& list, R* rec, std::vector<std::unique_ptr<R>>* keep) {
+    auto it =
+        std::find_if(list.begin(), list.end(), [rec](const std::unique_ptr<R>& r) { return r.get() == rec; });
+    if (it == list.end()) return;
+    if (keep) keep->push_back(std::move(*it));
+    list.erase(it);
+}
+
+} // namespace
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>()) {}
 
@@ -468,7 +487,7 @@ void PhysicsWorld::remove(Collider& c) {
     w.removeFromWorld(*rec);
     w.dropPairsOf(rec);
     if (w.pressed.get() == &c) w.pressed = {};
-    std::erase_if(w.colliders, [rec](const std::unique_ptr<ColliderRecord>& r) { return r.get() == rec; });
+    retire(w.colliders, rec, w.dispatching ? &w.retiredColliders : nullptr);
     c.record_ = nullptr;
     c.world_ = nullptr;
 }
@@ -502,7 +521,7 @@ void PhysicsWorld::remove(RigidBody& b) {
             c->built = false;
         }
     std::erase(w.byDepth, rec);
-    std::erase_if(w.bodies, [rec](const std::unique_ptr<BodyRecord>& r) { return r.get() == rec; });
+    retire(w.bodies, rec, w.dispatching ? &w.retiredBodies : nullptr);
     w.structureDirty = true;
     b.record_ = nullptr;
     b.world_ = nullptr;
