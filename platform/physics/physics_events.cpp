@@ -127,12 +127,14 @@ void WorldImpl::dropPairsOf(const ColliderRecord* c) {
 KnownPair& WorldImpl::touch(ColliderRecord* a, ColliderRecord* b) {
     PairKind kind = (a->appliedTrigger || b->appliedTrigger) ? PairKind::Trigger : PairKind::Contact;
     KnownPair* p = nullptr;
-    if (a->pairsIndexed == pairsIndexed)
-        for (std::uint32_t i = a->pairsBegin; i < a->pairsEnd; ++i)
-            if (pairs[i].b == b) {
-                p = &pairs[i];
-                break;
-            }
+    if (a->pairsIndexed == pairsIndexed) {
+        // Its range is sorted by the other serial: a floor under hundreds of bodies is searched, not walked.
+        std::uint64_t key = keyOf(a, b);
+        auto first = pairs.begin() + a->pairsBegin, last = pairs.begin() + a->pairsEnd;
+        auto at =
+            std::lower_bound(first, last, key, [](const KnownPair& x, std::uint64_t k) { return x.key < k; });
+        if (at != last && at->b == b) p = &*at;
+    }
     if (!p && a->freshStep == stepNumber)
         for (std::uint32_t i = a->freshFirst; i != kNoFresh; i = fresh[i].nextFresh)
             if (fresh[i].b == b) {

@@ -50,19 +50,8 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     Handle<Collider> handle;
     unsigned serial = 0;
-    BodyRecord* body = nullptr; // attached body, resolved at sync
-    ColliderShape applied;
-    Vec3 appliedScale{1, 1, 1};
     bool appliedTrigger = false;
-    bool built = false;
-    BuiltShape shape;                          // null when the collider has no usable shape
-    std::unique_ptr<btCollisionObject> object; // own object: static collider or trigger
-    Proxy proxy;
-    btTransform local = btTransform::getIdentity(); // pose in its body's frame (or identity)
-    std::uint64_t stamp = 0;
-    bool inWorld = false; // own object added to the Bullet world
-    std::size_t componentsSeen = ~std::size_t(0);
-    bool listens = false; // its object has components other than the physics ones
+    BodyRecord* body = nullptr; // attached body, resolved at sync
     // Its known pairs where it is the lower serial: WorldImpl::pairs[pairsBegin, pairsEnd),
     // valid while pairsIndexed is the world's pairsIndexed.
     std::uint32_t pairsBegin = 0, pairsEnd = 0;
@@ -70,6 +59,15 @@ struct ColliderRecord {
     // Its first pair found this step that was not known (WorldImpl::fresh), in the step freshStep.
     std::uint32_t freshFirst = 0;
     std::uint64_t freshStep = 0;
+    ColliderShape applied;
+    Vec3 appliedScale{1, 1, 1};
+    bool built = false;
+    BuiltShape shape;                          // null when the collider has no usable shape
+    std::unique_ptr<btCollisionObject> object; // own object: static collider or trigger
+    Proxy proxy;
+    btTransform local = btTransform::getIdentity(); // pose in its body's frame (or identity)
+    std::uint64_t stamp = 0;
+    bool inWorld = false; // own object added to the Bullet world
 
     // The collider's world pose, centre offset included (from the transforms).
     btTransform worldPose() const;
@@ -96,8 +94,9 @@ struct BodyRecord {
     std::uint64_t stamp = 0; // kinematic: the whole chain; dynamic: the parents only
     Vec3 preStepVelocity;
     bool poseOwed = false; // a parent moved; the body's pose goes back to its transform after the step
-    std::size_t componentsSeen = ~std::size_t(0);
-    bool listens = false;
+    // The pose last written back to the transform; valid until the body is moved from outside a step.
+    btTransform written;
+    bool writtenValid = false;
 
     bool isDynamic() const { return !kinematic; }
     ColliderRecord* solidAt(int index) const {

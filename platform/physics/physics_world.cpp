@@ -193,6 +193,7 @@ void WorldImpl::rebuildBody(BodyRecord& b) {
     b.rb = std::make_unique<btRigidBody>(info);
     b.rb->setWorldTransform(bodyWorld);
     b.rb->setInterpolationWorldTransform(bodyWorld);
+    b.writtenValid = false;
     b.rb->setFlags(b.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.rb->setSleepingThresholds(0.1f, 0.1f);
     b.proxy = Proxy{b.solids.size() == 1 ? b.solids[0] : nullptr, &b, false, b.solids.empty()};
@@ -300,7 +301,8 @@ void WorldImpl::sync() {
         ColliderRecord& c = *colliders[i];
         Collider& col = *c.collider;
         const SceneObject* stop = c.body ? &c.body->body->object() : nullptr;
-        std::uint64_t stamp = chainStamp(&col.object(), stop);
+        // A collider on its body's own object moves only with the body.
+        std::uint64_t stamp = stop == &col.object() ? c.stamp : chainStamp(&col.object(), stop);
         bool moved = stamp != c.stamp;
         if (moved && !c.body && bodyAbove(col.object())) {
             // Re-parented under a body: attach at the next pass.
@@ -347,6 +349,7 @@ void WorldImpl::sync() {
                 btTransform pose = poseOf(t);
                 b.rb->setWorldTransform(pose);
                 b.rb->setInterpolationWorldTransform(pose);
+                b.writtenValid = false;
                 if (!b.kinematic) b.rb->activate(true);
                 world.updateSingleAabb(b.rb.get());
             }
@@ -362,14 +365,18 @@ void WorldImpl::sync() {
     }
 }
 
+// Sleeping bodies, and awake ones the step left where they were, keep their transforms untouched.
 void WorldImpl::writeBack() {
     for (BodyRecord* b : byDepth) {
         if (b->kinematic || !b->inWorld || (!b->rb->isActive() && !b->poseOwed)) continue;
+        const btTransform& pose = b->rb->getWorldTransform();
+        if (!b->poseOwed && b->writtenValid && pose == b->written) continue;
         b->poseOwed = false;
         Transform& t = b->body->transform();
-        const btTransform& pose = b->rb->getWorldTransform();
         t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
         b->ownVersion = t.version();
+        b->written = pose;
+        b->writtenValid = true;
     }
 }
 
