@@ -22,6 +22,17 @@ void Transform::setLocalScale(Vec3 s) {
     touched();
 }
 
+// Every write bumps a version, so a digest of the versions and identities up
+// the chain moves with each write anywhere along it.
+std::uint64_t Transform::changeStamp() const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const Transform* t = this; t; t = t->parent()) {
+        h = (h ^ reinterpret_cast<std::uintptr_t>(t)) * 1099511628211ull;
+        h = (h ^ t->version_) * 1099511628211ull;
+    }
+    return h == 0 ? 1 : h;
+}
+
 Mat4 Transform::localToWorld() const {
     Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
     if (Transform* p = parent()) return p->localToWorld() * local;

@@ -2,6 +2,8 @@
 // parent, and the world placement derived from them.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math.h"
 
 namespace platform {
@@ -54,13 +56,20 @@ class Transform {
     // Bumped by every write to this transform; the physics layer reads it.
     unsigned version() const { return version_; }
 
+    // Set by every write to this transform or to a parent's, and by a move to
+    // another parent; set at first; cleared only by code.
+    bool hasChanged() const { return changeStamp() != clearedStamp_; }
+    void setHasChanged(bool changed) { clearedStamp_ = changed ? 0 : changeStamp(); }
+
   private:
     void touched() { ++version_; }
+    std::uint64_t changeStamp() const; // of this transform and its parents, never 0
     SceneObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     unsigned version_ = 0;
+    std::uint64_t clearedStamp_ = 0;
 };
 
 } // namespace platform

@@ -9,8 +9,7 @@ Color tint(Color a, Color b) {
 }
 
 bool hasPixels(const Texture* t) {
-    return t && t->width > 0 && t->height > 0 &&
-           t->pixels.size() == static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height);
+    return t && t->hasPixels();
 }
 
 void spriteArea(const Sprite& s, Vec2& lo, Vec2& hi) {

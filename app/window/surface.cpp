@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/render/mesh.h"
+#include "platform/render/planar_projection.h"
 
 namespace app::window {
 
@@ -20,20 +21,6 @@ struct Face {
     Vec3 weighted; // the cross product: its length is twice the face's area
     Vec3 unit;
 };
-
-// Which two axes the texture coordinates follow: the two longest of the box.
-void projectionAxes(const platform::Bounds& box, int& u, int& v) {
-    float size[3] = {box.size.x, box.size.y, box.size.z};
-    int shortest = 0;
-    for (int i = 1; i < 3; ++i)
-        if (size[i] < size[shortest]) shortest = i;
-    u = shortest == 0 ? 2 : 0;
-    v = shortest == 1 ? 2 : 1;
-}
-
-float axis(Vec3 p, int i) {
-    return i == 0 ? p.x : i == 1 ? p.y : p.z;
-}
 
 } // namespace
 
@@ -83,11 +70,7 @@ void buildSurface(const std::vector<Vec3>& vertices, const std::vector<unsigned>
         for (unsigned v : faces[fi].v)
             around[fill[v]++] = static_cast<unsigned>(fi);
 
-    platform::Bounds box = platform::boundsOf(vertices);
-    int u = 0, v = 1;
-    projectionAxes(box, u, v);
-    Vec3 lo = box.min();
-    float spanU = std::max(axis(box.size, u), 1e-6f), spanV = std::max(axis(box.size, v), 1e-6f);
+    const auto projection = platform::PlanarProjection::of(vertices);
 
     out.positions.reserve(faces.size() * 3);
     out.normals.reserve(faces.size() * 3);
@@ -104,8 +87,9 @@ void buildSurface(const std::vector<Vec3>& vertices, const std::vector<unsigned>
             const Vec3& p = vertices[corner];
             out.positions.push_back(p);
             out.normals.push_back(normal);
-            out.uvs.push_back((axis(p, u) - axis(lo, u)) / spanU);
-            out.uvs.push_back((axis(p, v) - axis(lo, v)) / spanV);
+            platform::Vec2 uv = projection.at(p);
+            out.uvs.push_back(uv.x);
+            out.uvs.push_back(uv.y);
         }
     }
 }

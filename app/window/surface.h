@@ -3,8 +3,8 @@
 // normals or coordinates of their own, so they are made here: a corner's
 // normal averages the faces around its vertex that bend less than a crease
 // angle from its own face (a sphere looks round, a cube keeps its edges), and
-// texture coordinates project the mesh onto the plane of its two longest
-// sides (a quad or a plane gets the usual 0..1 square).
+// texture coordinates are the planar projection (platform/render/), which
+// texture painting paints through.
 #pragma once
 
 #include <cstdint>

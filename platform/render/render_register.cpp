@@ -4,10 +4,12 @@
 #include "platform/render/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/render/paintable_texture.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sphere_painter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprite_set.h"
 #include "platform/render/sprite_set_camera.h"
@@ -26,6 +28,8 @@ void registerRenderComponents() {
     registry().add<LineRenderer>("LineRenderer");
     registry().add<ParticleRenderer>("ParticleRenderer");
     registry().add<Animator>("Animator");
+    registry().add<PaintableTexture>("PaintableTexture");
+    registry().add<SpherePainter>("SpherePainter");
     registerRenderAssets(assets());
 }
 

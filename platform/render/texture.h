@@ -18,6 +18,12 @@ class Texture : public Asset {
     Color color = Color::white();
     // Row by row from the bottom left; empty until painted.
     std::vector<Color> pixels;
+
+    // A pixel for every texel.
+    bool hasPixels() const {
+        return width > 0 && height > 0 &&
+               pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
 };
 
 } // namespace platform
