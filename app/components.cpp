@@ -11,6 +11,7 @@
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/crafts/pixel_roller/register.h"
+#include "games/crafts/shape_colours/register.h"
 #include "games/popping/bubble_tea/register.h"
 #include "games/popping/candy_sorting/register.h"
 #include "games/popping/match_figure/register.h"
@@ -54,6 +55,7 @@ void registerAllComponents() {
     games::registerBubbleTea();
     games::registerPixelRoller();
     games::registerPressBalls();
+    games::registerShapeColours();
 }
 
 } // namespace app
