@@ -36,6 +36,23 @@ class GameSceneTest : public ::testing::Test {
         engine.step();
     }
 
+    // The first call in a test loads as loadGameScene does; a later one writes
+    // the keys and loads the scene again, as a replay or a game's own reload
+    // does. `before` runs just before each load.
+    void loadOrReload(const std::string& scene, const std::map<std::string, int>& keys,
+                      const std::function<void()>& before = {}) {
+        if (!loaded_) {
+            loaded_ = true;
+            loadGameScene(scene, keys, before);
+            return;
+        }
+        for (auto& [key, value] : keys)
+            engine.store().setInt(key, value);
+        if (before) before();
+        ASSERT_TRUE(engine.loadSceneNow(scene)) << errors();
+        engine.step();
+    }
+
     // The same, behind the ads facade that the build's first scene keeps for the run.
     void loadBehindAdsFacade(const std::string& scene, const std::map<std::string, int>& keys) {
         loadGameScene(scene, keys, [this] {
@@ -125,6 +142,9 @@ class GameSceneTest : public ::testing::Test {
     }
 
     platform::Engine engine;
+
+  private:
+    bool loaded_ = false;
 };
 
 } // namespace testing_support

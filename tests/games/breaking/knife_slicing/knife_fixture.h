@@ -29,17 +29,7 @@ class KnifeScene : public GameSceneTest {
 
     // Loads the scene with these keys in the store first; a later load in the
     // same test loads it again, as Next does.
-    void load(const std::map<std::string, int>& keys = {}) {
-        if (!loaded_) {
-            loaded_ = true;
-            loadGameScene("KnifeSlicing", keys);
-            return;
-        }
-        for (auto& [key, value] : keys)
-            engine.store().setInt(key, value);
-        ASSERT_TRUE(engine.loadSceneNow("KnifeSlicing")) << errors();
-        engine.step();
-    }
+    void load(const std::map<std::string, int>& keys = {}) { loadOrReload("KnifeSlicing", keys); }
 
     games::SlicerManager& manager() { return at("SlicerManager").need<games::SlicerManager>(); }
     std::string levelPath() { return std::string("Levels/") + kFoods[manager().objectIndex()]; }
@@ -78,9 +68,6 @@ class KnifeScene : public GameSceneTest {
         press(kStrokeFrames + 2);
         release(15);
     }
-
-  private:
-    bool loaded_ = false;
 };
 
 } // namespace testing_support

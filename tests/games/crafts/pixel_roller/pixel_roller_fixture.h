@@ -28,17 +28,7 @@ class PixelRollerScene : public GameSceneTest {
 
     // Loads the scene with these keys in the store first; a later load in the
     // same test loads it again, as Next does.
-    void load(const std::map<std::string, int>& keys = {}) {
-        if (!loaded_) {
-            loaded_ = true;
-            loadGameScene("PixelRoller", keys);
-            return;
-        }
-        for (auto& [key, value] : keys)
-            engine.store().setInt(key, value);
-        ASSERT_TRUE(engine.loadSceneNow("PixelRoller")) << errors();
-        engine.step();
-    }
+    void load(const std::map<std::string, int>& keys = {}) { loadOrReload("PixelRoller", keys); }
 
     games::PixelRollerManager& manager() {
         return at("PixelRollerManager").need<games::PixelRollerManager>();
@@ -97,9 +87,6 @@ class PixelRollerScene : public GameSceneTest {
         rollTo(kRollerBottom);
         engine.runFor(0.6);
     }
-
-  private:
-    bool loaded_ = false;
 };
 
 } // namespace testing_support

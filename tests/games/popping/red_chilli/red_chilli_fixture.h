@@ -27,16 +27,7 @@ class RedChilliScene : public GameSceneTest {
     // Loads the scene with these integer keys and the stored bar in the store
     // first; a later load in the same test loads it again, as its buttons do.
     void load(const std::map<std::string, int>& keys = {}, float bar = 0) {
-        if (!loaded_) {
-            loaded_ = true;
-            loadGameScene("RedChillis", keys, [this, bar] { engine.store().setFloat("Bar", bar); });
-            return;
-        }
-        for (auto& [key, value] : keys)
-            engine.store().setInt(key, value);
-        engine.store().setFloat("Bar", bar);
-        ASSERT_TRUE(engine.loadSceneNow("RedChillis")) << errors();
-        engine.step();
+        loadOrReload("RedChillis", keys, [this, bar] { engine.store().setFloat("Bar", bar); });
     }
 
     games::SortSpot& game() { return at("SortSpot").need<games::SortSpot>(); }
@@ -73,9 +64,6 @@ class RedChilliScene : public GameSceneTest {
     bool runToTheEnd(double seconds = 40) {
         return runUntil([this] { return game().ended(); }, seconds);
     }
-
-  private:
-    bool loaded_ = false;
 };
 
 } // namespace testing_support

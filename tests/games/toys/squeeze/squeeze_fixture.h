@@ -25,17 +25,7 @@ class SqueezeScene : public GameSceneTest {
 
     // Loads the scene with these keys in the store first; a later load in the
     // same test loads it again, as the game's own reload does.
-    void load(const std::map<std::string, int>& keys = {}) {
-        if (!loaded_) {
-            loaded_ = true;
-            loadGameScene("Squize3D", keys);
-            return;
-        }
-        for (auto& [key, value] : keys)
-            engine.store().setInt(key, value);
-        ASSERT_TRUE(engine.loadSceneNow("Squize3D")) << errors();
-        engine.step();
-    }
+    void load(const std::map<std::string, int>& keys = {}) { loadOrReload("Squize3D", keys); }
 
     games::Squize3D& game() { return at("Squize3D").need<games::Squize3D>(); }
     SceneObject& levelObject(int i) { return at("Squize3D").need<games::Squize3D>().Objects[i].deref(); }
@@ -69,9 +59,6 @@ class SqueezeScene : public GameSceneTest {
         ASSERT_TRUE(runUntil([this] { return game().won(); }, 5));
         release();
     }
-
-  private:
-    bool loaded_ = false;
 };
 
 } // namespace testing_support
