@@ -9,6 +9,7 @@
 #include "games/breaking/wall_demolition/register.h"
 #include "games/breaking/weapon_destruction/register.h"
 #include "games/crafts/marble_pattern/register.h"
+#include "games/crafts/massage/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/crafts/pixel_roller/register.h"
 #include "games/crafts/shape_colours/register.h"
@@ -56,6 +57,7 @@ void registerAllComponents() {
     games::registerPixelRoller();
     games::registerPressBalls();
     games::registerShapeColours();
+    games::registerMassage();
 }
 
 } // namespace app
