@@ -30,16 +30,7 @@ class MassageScene : public GameSceneTest {
     // Loads the scene with these keys and the random source at this seed;
     // a later call in the same test loads it again.
     void load(const std::map<std::string, int>& keys = {}, std::uint64_t seed = 1) {
-        if (!loaded_) {
-            loaded_ = true;
-            loadGameScene("Massage", keys, [&] { engine.random().reseed(seed); });
-            return;
-        }
-        for (auto& [key, value] : keys)
-            engine.store().setInt(key, value);
-        engine.random().reseed(seed);
-        ASSERT_TRUE(engine.loadSceneNow("Massage")) << errors();
-        engine.step();
+        loadOrReload("Massage", keys, [&] { engine.random().reseed(seed); });
     }
 
     games::hitBody& hit() { return at("Hand").need<games::hitBody>(); }
@@ -95,9 +86,6 @@ class MassageScene : public GameSceneTest {
         engine.setFrameDelta(1.0f / 60.0f);
     }
     int shape(int i) { return *games::pointNumber(point(i).name); }
-
-  private:
-    bool loaded_ = false;
 };
 
 } // namespace testing_support
