@@ -67,7 +67,8 @@ struct ColliderRecord {
     Proxy proxy;
     btTransform local = btTransform::getIdentity(); // pose in its body's frame (or identity)
     std::uint64_t stamp = 0;
-    bool inWorld = false; // own object added to the Bullet world
+    std::uint64_t parents = 0; // a static collider's chain of parents when last looked at for a body
+    bool inWorld = false;      // own object added to the Bullet world
 
     // The collider's world pose, centre offset included (from the transforms).
     btTransform worldPose() const;

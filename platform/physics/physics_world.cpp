@@ -27,6 +27,14 @@ btScalar keptBy(float drag, float dt) {
     return drag > 0 ? static_cast<btScalar>(1.0 / (1.0 + static_cast<double>(drag) * dt)) : btScalar(1);
 }
 
+// The objects from `o` up to the root: changes when `o` or a parent is re-parented.
+std::uint64_t parentChain(const SceneObject& o) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const SceneObject* p = &o; p; p = p->parent())
+        h = (h ^ reinterpret_cast<std::uintptr_t>(p)) * 1099511628211ull;
+    return h;
+}
+
 bool isIdentity(const btTransform& t) {
     return t.getOrigin().length2() < 1e-12f && std::fabs(std::fabs(t.getRotation().w()) - 1) < 1e-6f;
 }
@@ -304,9 +312,15 @@ void WorldImpl::sync() {
         // A collider on its body's own object moves only with the body.
         std::uint64_t stamp = stop == &col.object() ? c.stamp : chainStamp(&col.object(), stop);
         bool moved = stamp != c.stamp;
-        if (moved && !c.body && bodyAbove(col.object())) {
-            // Re-parented under a body: attach at the next pass.
-            structureDirty = true;
+        if (moved && !c.body) {
+            // Re-parented under a body: attach at the next pass. Only a new
+            // chain of parents can have brought one (a body added above is a
+            // change of structure already), so a mere move looks for none.
+            std::uint64_t parents = parentChain(col.object());
+            if (parents != c.parents) {
+                c.parents = parents;
+                if (bodyAbove(col.object())) structureDirty = true;
+            }
         }
         bool reshape = !c.built || col.shape() != c.applied || col.isTrigger != c.appliedTrigger;
         if (moved && !reshape && absLossyScale(col.transform()) != c.appliedScale) reshape = true;

@@ -49,6 +49,10 @@ void TouchDrag::describe(Describe<TouchDrag>& d) {
 }
 
 void TouchDragTranslate::onFrame() {
+    // Nothing moves without a finger moving: the search for a switch (a walk
+    // over the scene) waits until one does.
+    const InputState& in = Engine::current().input();
+    if (!in.pointerHeld() || (in.pointerDelta().x == 0 && in.pointerDelta().y == 0)) return;
     TouchDrag* drag = TouchDrag::current();
     if (!drag) return;
     Vec2 delta = drag->screenDelta();

@@ -232,6 +232,26 @@ TEST_F(Bodies, KinematicBodyFollowsTransformWritesUpItsParents) {
     EXPECT_NEAR(distance(o.transform().position(), Vec3{1, 4, 0}), 0, 1e-4f);
 }
 
+// A static collider that has been moving joins a body when it is re-parented
+// under one, and leaves it when it is taken out again; moves alone leave it static.
+TEST_F(Bodies, AMovedStaticColliderJoinsTheBodyItIsReParentedUnder) {
+    SceneObject& holder = engine.createObject("holder");
+    SceneObject& carrier = box(engine, "carrier", {5, 0, 0}, {1, 1, 1}, Body::Kinematic);
+    SceneObject& pin = box(engine, "pin", {0, 0, 0}, {1, 1, 1}, Body::None, true);
+    pin.setParent(&holder);
+    for (int i = 1; i <= 3; ++i) {
+        holder.transform().setPosition({0, static_cast<float>(i), 0});
+        engine.step();
+        EXPECT_EQ(pin.get<BoxCollider>()->attachedBody(), nullptr);
+    }
+    pin.setParent(&carrier);
+    engine.step();
+    EXPECT_EQ(pin.get<BoxCollider>()->attachedBody(), carrier.get<RigidBody>());
+    pin.setParent(&holder);
+    engine.step();
+    EXPECT_EQ(pin.get<BoxCollider>()->attachedBody(), nullptr);
+}
+
 TEST_F(Bodies, ForcesOnKinematicBodiesDoNothing) {
     SceneObject& o = box(engine, "k", {}, {1, 1, 1}, Body::Kinematic);
     engine.step();
