@@ -13,6 +13,7 @@
 #include "games/crafts/paint_mixing/register.h"
 #include "games/crafts/pixel_roller/register.h"
 #include "games/crafts/shape_colours/register.h"
+#include "games/crafts/push_pin/register.h"
 #include "games/popping/bubble_tea/register.h"
 #include "games/popping/candy_sorting/register.h"
 #include "games/popping/match_figure/register.h"
@@ -58,6 +59,7 @@ void registerAllComponents() {
     games::registerPressBalls();
     games::registerShapeColours();
     games::registerMassage();
+    games::registerPushPin();
 }
 
 } // namespace app
