@@ -22,6 +22,7 @@
 #include "games/popping/red_chilli/register.h"
 #include "games/puzzles/box_stacking/register.h"
 #include "games/puzzles/vanishing/register.h"
+#include "games/toys/ball_mover/register.h"
 #include "games/toys/pop_it/register.h"
 #include "games/toys/pop_it_choosers/register.h"
 #include "games/toys/press_balls/register.h"
@@ -60,6 +61,7 @@ void registerAllComponents() {
     games::registerShapeColours();
     games::registerMassage();
     games::registerPushPin();
+    games::registerBallMover();
 }
 
 } // namespace app
