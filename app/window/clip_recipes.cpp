@@ -62,23 +62,28 @@ double wholeCycles(double hz, double span) {
 
 using Recipe = std::function<double(const Moment&)>;
 
-// A tone that glides from `from` to `to` Hz, its phase kept across the glide.
-struct Glide {
-    double from, to, over; // over: seconds of the glide
-    int sampleRate;
-    double phase = 0;
-    double operator()(double t) {
-        double k = std::min(1.0, t / over);
-        double hz = from * std::pow(to / from, k);
-        phase += kTau * hz / sampleRate;
-        return std::sin(phase);
+// A tone that glides from `from` to `to` Hz over `over` seconds (by the same
+// ratio each sample), its phase kept across the glide.
+class Glide {
+  public:
+    Glide(double from, double to, double over, int sampleRate)
+        : to_(to), hz_(from), ratio_(std::pow(to / from, 1 / (over * sampleRate))), sampleRate_(sampleRate) {}
+    double operator()() {
+        phase_ = std::fmod(phase_ + kTau * hz_ / sampleRate_, kTau);
+        hz_ = ratio_ < 1 ? std::max(to_, hz_ * ratio_) : std::min(to_, hz_ * ratio_);
+        return std::sin(phase_);
     }
+
+  private:
+    double to_, hz_, ratio_;
+    int sampleRate_;
+    double phase_ = 0;
 };
 
 Recipe make(std::string_view name, double span, int sampleRate) {
     if (name == "pop") { // a kernel bursting, a bubble: a tone that drops fast
-        return [g = Glide{900, 220, std::max(0.02, span * 0.3), sampleRate}](const Moment& m) mutable {
-            return 0.6 * g(m.t) * decay(m, 7);
+        return [g = Glide(900, 220, std::max(0.02, span * 0.3), sampleRate)](const Moment& m) mutable {
+            return 0.6 * g() * decay(m, 7);
         };
     }
     if (name == "click") { // a button, a tap: a short bright tick
@@ -105,9 +110,9 @@ Recipe make(std::string_view name, double span, int sampleRate) {
         };
     }
     if (name == "thud") { // a drop, a hit: a low knock
-        return [g = Glide{140, 45, std::max(0.02, span * 0.5), sampleRate}, noise = Noise(13),
+        return [g = Glide(140, 45, std::max(0.02, span * 0.5), sampleRate), noise = Noise(13),
                 low = LowPass(400, sampleRate)](const Moment& m) mutable {
-            return (0.7 * g(m.t) + 0.5 * low(noise.next())) * decay(m, 8);
+            return (0.7 * g() + 0.5 * low(noise.next())) * decay(m, 8);
         };
     }
     if (name == "saw") { // a motor, a belt: a buzz that loops without a seam
@@ -128,17 +133,18 @@ Recipe make(std::string_view name, double span, int sampleRate) {
         };
     }
     if (name == "blast") { // an explosion, a shot: a burst of noise over a deep boom
-        return [noise = Noise(23), low = LowPass(2500, sampleRate), sampleRate,
-                g = Glide{70, 30, std::max(0.05, span), sampleRate}](const Moment& m) mutable {
-            low.set(2500 * std::exp(-4 * m.u) + 150, sampleRate); // the roar darkens as it dies
-            return (0.9 * low(noise.next()) + 0.5 * g(m.t)) * decay(m, 4);
+        return [noise = Noise(23), low = LowPass(2500, sampleRate), sampleRate, count = 0,
+                g = Glide(70, 30, std::max(0.05, span), sampleRate)](const Moment& m) mutable {
+            if (count++ % 64 == 0) low.set(2500 * std::exp(-4 * m.u) + 150, sampleRate); // the roar darkens
+            return (0.6 * low(noise.next()) + 0.35 * g()) * decay(m, 4);
         };
     }
     if (name == "crack") { // a break, a crunch, a fire: crackles scattered over the clip
-        return [noise = Noise(29), timing = Noise(31), spark = 0.0, sampleRate](const Moment& m) mutable {
-            // About 40 crackles a second, each a burst that dies in a few milliseconds.
-            if (timing.next() > 1 - 2 * 40.0 / sampleRate) spark = 0.6 + 0.4 * std::fabs(timing.next());
-            spark *= std::exp(-1 / (0.004 * sampleRate));
+        // About 40 crackles a second, each a burst that dies in a few milliseconds.
+        double chance = 1 - 2 * 40.0 / sampleRate, dying = std::exp(-1 / (0.004 * sampleRate));
+        return [noise = Noise(29), timing = Noise(31), spark = 0.0, chance, dying](const Moment& m) mutable {
+            if (timing.next() > chance) spark = 0.6 + 0.4 * std::fabs(timing.next());
+            spark *= dying;
             return 0.8 * noise.next() * spark * (1 - m.u) * std::min(1.0, m.t / 0.002);
         };
     }
