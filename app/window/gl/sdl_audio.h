@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "app/window/mixer.h"
 #include "platform/engine.h"
@@ -26,10 +27,13 @@ class SdlAudio {
 
   private:
     explicit SdlAudio(int sampleRate) : mixer_(sampleRate) {}
+    // Starts SDL's audio and opens the device; why not, when that fails.
+    std::string openDevice();
     static void SDLCALL fill(void* self, Uint8* stream, int bytes);
 
     Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
+    bool started_ = false; // SDL's audio was started
 };
 
 } // namespace app::window
