@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/render/material.h"
+#include "platform/render/paintable_model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -98,6 +99,7 @@ void PaintableTexture::restore() {
 }
 
 void PaintableTexture::paint(Vec3 centre, float radius, const PaintBlend& blend) {
+    if (!PaintableModel::letsPaintReach(object())) return;
     Shape shape;
     if (!shapeOf(shape) || !(radius > 0)) return;
     if (!reaches(shape.renderer->bounds(), centre, radius)) return;

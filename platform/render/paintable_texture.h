@@ -41,7 +41,8 @@ class PaintableTexture : public Component {
     Texture* painted() const { return copy_.get(); }
 
     // Paints the texels whose surface point lies within the sphere. A
-    // missing renderer or mesh paints nothing and writes one error line.
+    // missing renderer or mesh paints nothing and writes one error line; an
+    // object whose PaintableModel is switched off is not painted.
     void paint(Vec3 centre, float radius, const PaintBlend& blend);
 
     void onEnable() override;

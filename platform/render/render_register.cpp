@@ -4,6 +4,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/render/paintable_model.h"
 #include "platform/render/paintable_texture.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/render_assets.h"
@@ -29,6 +30,7 @@ void registerRenderComponents() {
     registry().add<ParticleRenderer>("ParticleRenderer");
     registry().add<Animator>("Animator");
     registry().add<PaintableTexture>("PaintableTexture");
+    registry().add<PaintableModel>("PaintableModel");
     registry().add<SpherePainter>("SpherePainter");
     registerRenderAssets(assets());
 }
