@@ -8,12 +8,13 @@
 #include "games/breaking/rubber_band/register.h"
 #include "games/breaking/wall_demolition/register.h"
 #include "games/breaking/weapon_destruction/register.h"
+#include "games/crafts/lip_art/register.h"
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/massage/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/crafts/pixel_roller/register.h"
-#include "games/crafts/shape_colours/register.h"
 #include "games/crafts/push_pin/register.h"
+#include "games/crafts/shape_colours/register.h"
 #include "games/popping/bubble_tea/register.h"
 #include "games/popping/candy_sorting/register.h"
 #include "games/popping/match_figure/register.h"
@@ -62,6 +63,7 @@ void registerAllComponents() {
     games::registerMassage();
     games::registerPushPin();
     games::registerBallMover();
+    games::registerLipArt();
 }
 
 } // namespace app
