@@ -11,6 +11,7 @@
 #include "games/crafts/lip_art/register.h"
 #include "games/crafts/marble_pattern/register.h"
 #include "games/crafts/massage/register.h"
+#include "games/crafts/nail_art/register.h"
 #include "games/crafts/paint_mixing/register.h"
 #include "games/crafts/pixel_roller/register.h"
 #include "games/crafts/push_pin/register.h"
@@ -58,6 +59,7 @@ void registerAllComponents() {
     games::registerRedChilli();
     games::registerBubbleTea();
     games::registerPixelRoller();
+    games::registerNailArt();
     games::registerPressBalls();
     games::registerShapeColours();
     games::registerMassage();
