@@ -37,7 +37,7 @@ void SpherePainter::onLateFrame() {
     }
     Vec3 way = now - *last_;
     float length = way.length();
-    if (length == 0) return;
+    if (!(length > 0)) return; // still, or a position that is no number
     float spacing = radius * 0.5f;
     int stamps = 1;
     if (spacing > 0)

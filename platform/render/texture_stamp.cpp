@@ -13,6 +13,9 @@ namespace {
 // Past this many repeats of the texture across one triangle a stamp paints
 // no further (a texture scale in the thousands).
 constexpr float kMostRepeats = 4;
+// Texture coordinates past this are not painted (a scale or offset far out of
+// the ordinary), so texel numbers stay well inside an int.
+constexpr float kFarthest = 1e4f;
 
 struct Box2 {
     Vec2 lo, hi;
@@ -66,7 +69,8 @@ void rasterise(const Triangle& t, Texture& into, Vec3 centre, float radius, cons
              {std::max({t.t0.x, c1.x, c2.x}), std::max({t.t0.y, c1.y, c2.y})}};
     Vec2 lo{std::max(tri.lo.x, sphere.lo.x), std::max(tri.lo.y, sphere.lo.y)};
     Vec2 hi{std::min(tri.hi.x, sphere.hi.x), std::min(tri.hi.y, sphere.hi.y)};
-    if (lo.x > hi.x || lo.y > hi.y) return;
+    if (!(lo.x <= hi.x && lo.y <= hi.y)) return;
+    if (std::fabs(lo.x) > kFarthest || std::fabs(lo.y) > kFarthest) return;
     const int w = into.width, h = into.height;
     hi.x = std::min(hi.x, lo.x + kMostRepeats);
     hi.y = std::min(hi.y, lo.y + kMostRepeats);
@@ -97,7 +101,8 @@ void rasterise(const Triangle& t, Texture& into, Vec3 centre, float radius, cons
 } // namespace
 
 void stampSphere(const StampSurface& s, Texture& into, Vec3 centre, float radius, const PaintBlend& blend) {
-    if (!(radius > 0) || into.width <= 0 || into.height <= 0) return;
+    if (!(radius > 0) || !std::isfinite(radius) || into.width <= 0 || into.height <= 0) return;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(centre.z)) return;
     const auto projection = PlanarProjection::of(s.vertices);
     const std::size_t n = s.vertices.size();
     const Vec3 reachLo = centre - Vec3{radius, radius, radius},

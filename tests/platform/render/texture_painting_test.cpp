@@ -152,6 +152,10 @@ TEST_F(TexturePaintingTest, OtherGroupsInactiveObjectsAndStillPaintersAddNothing
     engine.run(3);
     for (const Color& c : paintable->painted()->pixels)
         ASSERT_EQ(c, kBase);
+    // A position that is no number paints nothing.
+    brushAt({std::nanf(""), 0, 0});
+    for (const Color& c : paintable->painted()->pixels)
+        ASSERT_EQ(c, kBase);
     // Off and on again, it stamps where it appears.
     brush->setActive(false);
     brushAt({0, 0, 0});
