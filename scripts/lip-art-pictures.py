@@ -56,7 +56,7 @@ def shapes(kind):
     if kind == 'stripes':
         return lambda x, y: ((x + y) % 22) < 8
 
-def picture(inside, ink, hole, edge, plate):
+def picture(inside, hole, edge, plate):
     # Rows from the top of the picture.
     rows = []
     for row in range(H):
@@ -76,7 +76,7 @@ for kind in ('hearts', 'dots', 'stars', 'stripes'):
     inside = shapes(kind)
     # The finished pattern: white shapes, clear between them (its material gives the colour).
     png(os.path.join(OUT, 'Pattern' + kind.capitalize() + '.png'),
-        picture(inside, None, (255, 255, 255, 255), None, (255, 255, 255, 0)))
+        picture(inside, (255, 255, 255, 255), None, (255, 255, 255, 0)))
     # The stencil: a pale plate with the shapes cut in it, outlined.
     png(os.path.join(OUT, 'Stencil' + kind.capitalize() + '.png'),
-        picture(inside, None, (176, 190, 197, 255), (84, 110, 122, 255), (236, 239, 241, 255)))
+        picture(inside, (176, 190, 197, 255), (84, 110, 122, 255), (236, 239, 241, 255)))
