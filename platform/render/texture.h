@@ -1,6 +1,6 @@
-// A picture that materials and sprites show. Nothing is decoded from image
-// files: a texture has a size and a flat colour that stands for its picture,
-// and pixels only once something paints into it.
+// A picture that materials and sprites show: a size and a flat colour that
+// stands for the picture, and pixels when the catalogue reads them from a PNG
+// file or something paints into it.
 #pragma once
 
 #include <vector>
