@@ -43,8 +43,9 @@ bool isIdentity(const btTransform& t) {
 
 btTransform ColliderRecord::worldPose() const {
     const Transform& t = collider->transform();
-    Vec3 offset = t.rotation() * scale(applied.center, appliedScale);
-    return btTransform(toBt(t.rotation()), toBt(t.position() + offset));
+    const Quat rotation = t.rotation(); // walks the parents: once, not twice
+    Vec3 offset = rotation * scale(applied.center, appliedScale);
+    return btTransform(toBt(rotation), toBt(t.position() + offset));
 }
 
 bool mayPair(const Proxy* a, const Proxy* b) {
