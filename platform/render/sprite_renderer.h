@@ -4,7 +4,7 @@
 // "outline" (empty), and the renderer fields.
 //
 // The outline is a convex polygon in the object's own space, inside the
-// sprite's rectangle: only that part of the sprite shows (the sprite cutter
+// sprite's rectangle: only that part of the sprite shows (the piece slicer
 // writes it). Without one the whole rectangle shows.
 #pragma once
 

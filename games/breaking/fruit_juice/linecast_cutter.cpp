@@ -4,7 +4,7 @@
 
 #include "games/breaking/fruit_juice/cutting.h"
 #include "games/breaking/fruit_juice/pointer_world.h"
-#include "platform/cutting/sprite_cutter.h"
+#include "platform/cutting/piece_slicer.h"
 #include "platform/fields.h"
 #include "platform/physics/rigid_body_2d.h"
 #include "platform/render/renderer.h"
@@ -36,7 +36,7 @@ void LinecastCutter::LinecastCut(Vec2 lineStart, Vec2 lineEnd, int mask) {
     for (const platform::RaycastHit2D& hit : platform::Physics2D::lineCastAll(lineStart, lineEnd, mask))
         if (HitCounts(hit)) listed.push_back(hit.object().handle());
     for (auto& piece : listed) {
-        platform::SpriteCut result = platform::SpriteCutter::cut(*piece, lineStart, lineEnd);
+        platform::PieceSlice result = platform::PieceSlicer::cut(*piece, lineStart, lineEnd);
         if (!result.secondSide) continue;
         auto& body = result.secondSide->add<platform::RigidBody2D>();
         body.setVelocity(result.firstSide->need<platform::RigidBody2D>().velocity());

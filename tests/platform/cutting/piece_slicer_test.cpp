@@ -1,4 +1,4 @@
-// The sprite cutter on a unit-square sprite piece: what each side keeps, the
+// The piece slicer on a unit-square sprite piece: what each side keeps, the
 // new object it makes, and the lines that cut nothing.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "platform/asset.h"
 #include "platform/builtins.h"
 #include "platform/cutting/convex_split.h"
-#include "platform/cutting/sprite_cutter.h"
+#include "platform/cutting/piece_slicer.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -44,11 +44,11 @@ std::vector<Vec2> pointsOf(const SceneObject& o) {
     return {p.begin(), p.end()};
 }
 
-struct SpriteCutterTest : ::testing::Test {
+struct PieceSlicerTest : ::testing::Test {
     Engine engine;
     SceneObject* layout = nullptr;
 
-    SpriteCutterTest() {
+    PieceSlicerTest() {
         registerPlatformComponents();
         // A sheet of two squares; the piece shows its right one (100 pixels a unit).
         assets().load(nlohmann::json::parse(R"({
@@ -86,12 +86,12 @@ struct PoseCase {
     float secondArea; // and on the new one
 };
 
-class SpriteCutPoses : public SpriteCutterTest, public ::testing::WithParamInterface<PoseCase> {};
+class PieceSlicePoses : public PieceSlicerTest, public ::testing::WithParamInterface<PoseCase> {};
 
-TEST_P(SpriteCutPoses, TheLeftStaysAndTheRightGoesToANewObjectOfTheSameKind) {
+TEST_P(PieceSlicePoses, TheLeftStaysAndTheRightGoesToANewObjectOfTheSameKind) {
     const PoseCase& c = GetParam();
     SceneObject& fruit = piece(c.at, c.turn, c.scale);
-    SpriteCut cut = SpriteCutter::cut(fruit, c.start, c.end);
+    PieceSlice cut = PieceSlicer::cut(fruit, c.start, c.end);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut.firstSide, &fruit);
     SceneObject& second = *cut.secondSide;
@@ -124,7 +124,7 @@ TEST_P(SpriteCutPoses, TheLeftStaysAndTheRightGoesToANewObjectOfTheSameKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pieces, SpriteCutPoses,
+    Pieces, PieceSlicePoses,
     ::testing::Values(
         PoseCase{"UnitSquareUpTheMiddle", {}, 0, {1, 1, 1}, {1, 0}, {1, 4}, 0.5f, 0.5f},
         PoseCase{"UnitSquareAcrossRightwards", {}, 0, {1, 1, 1}, {-5, 2.25f}, {5, 2.25f}, 0.25f, 0.75f},
@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"Mirrored", {}, 0, {-1, 1, 1}, {0.75f, 0}, {0.75f, 4}, 0.25f, 0.75f}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(SpriteCutterTest, TheOutlinesTakeTheirPlacesOnTheSprite) {
+TEST_F(PieceSlicerTest, TheOutlinesTakeTheirPlacesOnTheSprite) {
     SceneObject& fruit = piece();
-    SpriteCut cut = SpriteCutter::cut(fruit, {1, 0}, {1, 4});
+    PieceSlice cut = PieceSlicer::cut(fruit, {1, 0}, {1, 4});
     ASSERT_TRUE(cut);
     const auto& first = *fruit.get<SpriteRenderer>();
     // The sprite is the sheet's right half: its middle is at u 0.75.
@@ -151,7 +151,7 @@ TEST_F(SpriteCutterTest, TheOutlinesTakeTheirPlacesOnTheSprite) {
     EXPECT_NEAR(first.localBounds().center.x, -0.25f, 1e-6f);
 }
 
-TEST_F(SpriteCutterTest, LinesThatCutNothingOffChangeNothing) {
+TEST_F(PieceSlicerTest, LinesThatCutNothingOffChangeNothing) {
     struct Line {
         const char* name;
         Vec2 start, end;
@@ -161,7 +161,7 @@ TEST_F(SpriteCutterTest, LinesThatCutNothingOffChangeNothing) {
                           Line{"a corner", {1.5f, 2.5f}, {2.5f, 1.5f}}, Line{"no line", {1, 2}, {1, 2}}}) {
         SceneObject& fruit = piece();
         int before = layout->childCount();
-        SpriteCut cut = SpriteCutter::cut(fruit, l.start, l.end);
+        PieceSlice cut = PieceSlicer::cut(fruit, l.start, l.end);
         EXPECT_FALSE(cut) << l.name;
         EXPECT_EQ(cut.secondSide, nullptr) << l.name;
         EXPECT_EQ(layout->childCount(), before) << l.name;
@@ -170,13 +170,13 @@ TEST_F(SpriteCutterTest, LinesThatCutNothingOffChangeNothing) {
     }
 
     SceneObject& fruit = piece();
-    ASSERT_TRUE(SpriteCutter::cut(fruit, {0.8f, 0}, {1.1f, 4}));
+    ASSERT_TRUE(PieceSlicer::cut(fruit, {0.8f, 0}, {1.1f, 4}));
     auto outline = fruit.get<SpriteRenderer>()->outline;
-    EXPECT_FALSE(SpriteCutter::cut(fruit, {0.8f, 0}, {1.1f, 4})) << "the same cut twice";
+    EXPECT_FALSE(PieceSlicer::cut(fruit, {0.8f, 0}, {1.1f, 4})) << "the same cut twice";
     EXPECT_EQ(fruit.get<SpriteRenderer>()->outline, outline);
 }
 
-TEST_F(SpriteCutterTest, APieceOfTwoCollidersCutBetweenThemGivesOneToEachSide) {
+TEST_F(PieceSlicerTest, APieceOfTwoCollidersCutBetweenThemGivesOneToEachSide) {
     SceneObject& fruit = piece();
     auto& leftHalf = *fruit.get<PolygonCollider2D>();
     leftHalf.points = {{-0.5f, -0.5f}, {0, -0.5f}, {0, 0.5f}, {-0.5f, 0.5f}};
@@ -184,7 +184,7 @@ TEST_F(SpriteCutterTest, APieceOfTwoCollidersCutBetweenThemGivesOneToEachSide) {
     rightHalf.points = {{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}};
     auto keptPoints = leftHalf.points;
 
-    SpriteCut cut = SpriteCutter::cut(fruit, {1, 0}, {1, 4});
+    PieceSlice cut = PieceSlicer::cut(fruit, {1, 0}, {1, 4});
     ASSERT_TRUE(cut);
     EXPECT_EQ(fruit.getAll<PolygonCollider2D>(), std::vector<PolygonCollider2D*>{&leftHalf});
     EXPECT_EQ(leftHalf.points, keptPoints);
@@ -194,19 +194,19 @@ TEST_F(SpriteCutterTest, APieceOfTwoCollidersCutBetweenThemGivesOneToEachSide) {
     EXPECT_NEAR(polygonArea(pointsOf(*cut.secondSide)), 0.5f, 1e-5f);
 
     // Cut again through the left collider only: it is reshaped, and the new piece takes the rest.
-    SpriteCut again = SpriteCutter::cut(fruit, {0.75f, 0}, {0.75f, 4});
+    PieceSlice again = PieceSlicer::cut(fruit, {0.75f, 0}, {0.75f, 4});
     ASSERT_TRUE(again);
     EXPECT_NEAR(polygonArea({leftHalf.points.begin(), leftHalf.points.end()}), 0.25f, 1e-5f);
     EXPECT_NEAR(polygonArea(pointsOf(*again.secondSide)), 0.25f, 1e-5f);
 }
 
-TEST_F(SpriteCutterTest, ABoxColliderBecomesPolygonsOnBothSides) {
+TEST_F(PieceSlicerTest, ABoxColliderBecomesPolygonsOnBothSides) {
     SceneObject& fruit = piece();
     engine.destroy(*fruit.get<PolygonCollider2D>());
     engine.step();
     auto& box = fruit.add<BoxCollider2D>();
     box.isTrigger = true;
-    SpriteCut cut = SpriteCutter::cut(fruit, {1, 0}, {1, 4});
+    PieceSlice cut = PieceSlicer::cut(fruit, {1, 0}, {1, 4});
     ASSERT_TRUE(cut);
     EXPECT_TRUE(box.destroyRequested());
     for (SceneObject* side : {cut.firstSide, cut.secondSide}) {
@@ -217,12 +217,12 @@ TEST_F(SpriteCutterTest, ABoxColliderBecomesPolygonsOnBothSides) {
     }
 }
 
-TEST_F(SpriteCutterTest, AFlatMeshIsClippedTriangleByTriangle) {
+TEST_F(PieceSlicerTest, AFlatMeshIsClippedTriangleByTriangle) {
     SceneObject& tile = engine.createObject("Tile", layout);
     Mesh* quad = Mesh::primitive("Quad");
     tile.add<MeshFilter>().mesh = quad;
     tile.add<MeshRenderer>().sortingOrder = 2;
-    SpriteCut cut = SpriteCutter::cut(tile, {1.25f, 0}, {1.25f, 4});
+    PieceSlice cut = PieceSlicer::cut(tile, {1.25f, 0}, {1.25f, 4});
     ASSERT_TRUE(cut);
     EXPECT_EQ(quad->vertices.size(), 4u) << "the shared mesh is left alone";
     const Mesh* first = tile.get<MeshFilter>()->mesh;
@@ -241,14 +241,14 @@ TEST_F(SpriteCutterTest, AFlatMeshIsClippedTriangleByTriangle) {
     EXPECT_EQ(second.components().size(), 2u);
     for (Vec3 v : second.get<MeshFilter>()->mesh->vertices)
         EXPECT_GE(v.x, 0.25f - 1e-5f);
-    EXPECT_FALSE(SpriteCutter::cut(tile, {1.25f, 0}, {1.25f, 4})) << "the same cut twice";
+    EXPECT_FALSE(PieceSlicer::cut(tile, {1.25f, 0}, {1.25f, 4})) << "the same cut twice";
 }
 
-TEST_F(SpriteCutterTest, BothSidesTakePartInThePhysicsAtOnce) {
+TEST_F(PieceSlicerTest, BothSidesTakePartInThePhysicsAtOnce) {
     SceneObject& fruit = piece();
     fruit.add<RigidBody2D>().gravityScale = 0;
     engine.step();
-    SpriteCut cut = SpriteCutter::cut(fruit, {1, 0}, {1, 4});
+    PieceSlice cut = PieceSlicer::cut(fruit, {1, 0}, {1, 4});
     ASSERT_TRUE(cut);
     auto hits = Physics2D::lineCastAll({-3, 2}, {5, 2});
     ASSERT_EQ(hits.size(), 2u);

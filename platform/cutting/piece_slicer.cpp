@@ -1,4 +1,4 @@
-#include "platform/cutting/sprite_cutter.h"
+#include "platform/cutting/piece_slicer.h"
 
 #include <memory>
 #include <set>
@@ -129,7 +129,7 @@ ShownParts splitShown(SceneObject& o, const LocalLine& line) {
 Component& copyComponent(const Component& original, SceneObject& to) {
     const TypeInfo* type = original.type();
     if (!type || !type->make)
-        throw MissingObject(std::string("the sprite cutter cannot copy a ") + typeid(original).name() +
+        throw MissingObject(std::string("the piece slicer cannot copy a ") + typeid(original).name() +
                             " that is not registered");
     std::unique_ptr<Component> c = type->make();
     CopyContext context;
@@ -203,8 +203,8 @@ void reshapeShown(ShownParts& s, SceneObject& second) {
 
 } // namespace
 
-SpriteCut SpriteCutter::cut(SceneObject& object, Vec2 lineStart, Vec2 lineEnd) {
-    SpriteCut result{&object, nullptr};
+PieceSlice PieceSlicer::cut(SceneObject& object, Vec2 lineStart, Vec2 lineEnd) {
+    PieceSlice result{&object, nullptr};
     LocalLine line = localLine(object.transform(), lineStart, lineEnd);
     if (!line.valid) return result;
 

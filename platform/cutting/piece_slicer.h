@@ -1,4 +1,4 @@
-// The sprite cutter: one cut of a flat object along the straight line
+// The piece slicer: one cut of a flat object along the straight line
 // through two world points, taken in the object's own x-y axes.
 //
 // What is cut: each convex polygon of the object's own 2D colliders, and
@@ -25,15 +25,15 @@
 
 namespace platform {
 
-struct SpriteCut {
+struct PieceSlice {
     SceneObject* firstSide = nullptr;  // the cut object, reshaped
     SceneObject* secondSide = nullptr; // the new object; null when nothing was cut
     explicit operator bool() const { return secondSide != nullptr; }
 };
 
-struct SpriteCutter {
+struct PieceSlicer {
     // Cuts `object`, which must be live in the current engine's scene.
-    static SpriteCut cut(SceneObject& object, Vec2 lineStart, Vec2 lineEnd);
+    static PieceSlice cut(SceneObject& object, Vec2 lineStart, Vec2 lineEnd);
 };
 
 } // namespace platform
