@@ -16,7 +16,8 @@ class Texture : public Asset {
     int height = 256;
     // How the window shows the picture while it has no pixels.
     Color color = Color::white();
-    // Row by row from the bottom left; empty until painted.
+    // Row by row from the bottom left; empty until painted or read from a
+    // picture.
     std::vector<Color> pixels;
 
     // A pixel for every texel.

@@ -22,4 +22,19 @@ inline std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+// Runs the program in its window under Xvfb, silent (SDL's dummy audio
+// driver), with `arguments` (already quoted), its standard output and error
+// written to out.txt and err.txt in `dir`. Returns the command and sets
+// `status` to what it exited with. In a sanitizer build the display libraries
+// (D-Bus, Mesa's driver) keep a few allocations to the end of the process: no
+// leak check for them.
+inline std::string runInWindow(const std::filesystem::path& dir, const std::string& arguments, int& status) {
+    std::string command =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+        "timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' '" MINIGAMES_BINARY "' " +
+        arguments + " > '" + (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+    status = std::system(command.c_str());
+    return command;
+}
+
 } // namespace testing_support

@@ -85,17 +85,12 @@ app::window::RgbImage screenshotAfter(const std::string& name, const std::string
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "run.script") << script;
-    // In a sanitizer build the display libraries (D-Bus, Mesa's driver) keep
-    // a few allocations to the end of the process: no leak check for them.
-    // SDL_AUDIODRIVER=dummy: the test makes no sound.
-    std::string command =
-        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 "
-        "xvfb-run -a -s '-screen 0 1280x1024x24' '" MINIGAMES_BINARY "'"
-        " --store '" +
-        (dir / "store.db").string() + "' --script '" + (dir / "run.script").string() + "' --screenshot '" +
-        (dir / "shot.png").string() + "' > '" + (dir / "out.txt").string() + "' 2> '" +
-        (dir / "err.txt").string() + "'";
-    int status = std::system(command.c_str());
+    int status = 0;
+    std::string command = testing_support::runInWindow(
+        dir,
+        "--store '" + (dir / "store.db").string() + "' --script '" + (dir / "run.script").string() +
+            "' --screenshot '" + (dir / "shot.png").string() + "'",
+        status);
     std::string error;
     app::window::RgbImage shot;
     if (status != 0)

@@ -28,13 +28,12 @@ TEST(WindowSound, WithTheDummyDriverARunPlaysItsSoundsSilentlyAfterOneLine) {
     std::ofstream(dir / "pop.script") << "wait 1\nclick Canvas/pannel/Red\nwait 0.3\n"
                                          "tap-object Toys/Red/red/Toy/Layer/Bubble 1\nwait 0.5\n"
                                          "expect sound Bubble 1 play PopItPop\n";
+    int status = 0;
     std::string command =
-        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-        "timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' '" MINIGAMES_BINARY "'"
-        " --store '" +
-        (dir / "store.db").string() + "' --scene PopIt --script '" + (dir / "pop.script").string() + "' > '" +
-        (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
-    int status = std::system(command.c_str());
+        testing_support::runInWindow(dir,
+                                     "--store '" + (dir / "store.db").string() +
+                                         "' --scene PopIt --script '" + (dir / "pop.script").string() + "'",
+                                     status);
     std::string err = readFile(dir / "err.txt");
     ASSERT_EQ(status, 0) << command << "\n" << err << readFile(dir / "out.txt");
     // The display's libraries may have their say; the program says one thing.
